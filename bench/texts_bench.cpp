@@ -18,7 +18,7 @@ namespace text_keys = pelorine::shell::text_keys;
 void BM_EveryKey(benchmark::State& state, std::string_view language) {
   const Localizable lclz;
   std::size_t i = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     benchmark::DoNotOptimize(lclz.getString(text_keys::kAll[i], language));
     i = i + 1 == text_keys::kAll.size() ? 0 : i + 1;
   }
@@ -32,7 +32,7 @@ BENCHMARK_CAPTURE(BM_EveryKey, es_no_table, "es");
 // One key over and over: the best case, for comparison.
 void BM_OneKey(benchmark::State& state, std::string_view key, std::string_view language) {
   const Localizable lclz;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     benchmark::DoNotOptimize(key);
     benchmark::DoNotOptimize(lclz.getString(key, language));
   }
