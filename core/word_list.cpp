@@ -1,5 +1,6 @@
 #include "core/word_list.h"
 
+#include <array>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -54,64 +55,77 @@ void AppendLength(std::string& out, std::size_t length) {
 
 }  // namespace
 
+// Words are appended to the buffer first and the table is built once at the
+// end, when the exact count and the buffer size (hence the offset width) are known.
 class WordList::Builder {
  public:
-  explicit Builder(std::size_t expected, std::size_t expectedTextBytes = 0) {
-    list_.slots_.assign(TableSizeFor(expected), 0);
-    list_.text_.reserve(expectedTextBytes);
-  }
+  explicit Builder(std::size_t expectedTextBytes = 0) { list_.text_.reserve(expectedTextBytes); }
 
   void Add(std::string_view word) {
-    if (list_.count_ + 1 > list_.slots_.size() * 7 / 10) Grow();
-    const std::size_t offset = list_.text_.size();
-    if (offset + word.size() + 10 > std::numeric_limits<std::uint32_t>::max()) {
+    if (list_.text_.size() + word.size() + 10 > std::numeric_limits<std::uint32_t>::max() - 1) {
       throw std::length_error("dictionary text exceeds 4 GiB");
     }
-    if (Insert(word, static_cast<std::uint32_t>(offset))) {
-      AppendLength(list_.text_, word.size());
-      list_.text_.append(word);
-      ++list_.count_;
-    }
+    AppendLength(list_.text_, word.size());
+    list_.text_.append(word);
+    ++added_;
   }
 
   WordList Finish() && {
     list_.text_.shrink_to_fit();
-    // The table was sized from a guess; settle it at the real count.
-    if (list_.slots_.size() > TableSizeFor(list_.count_) + TableSizeFor(list_.count_) / 8) {
-      Rehash(TableSizeFor(list_.count_));
+    unsigned bits = 1;
+    while (bits < 32 && (std::uint64_t{1} << bits) <= list_.text_.size()) ++bits;
+    list_.offsetBits_ = bits;
+    list_.slots_.assign(TableSizeFor(added_), 0);
+    // Table slots are random accesses: hash a few words ahead and prefetch
+    // their home slots so the misses overlap.
+    constexpr std::size_t kAhead = 16;
+    std::array<Pending, kAhead> ring{};
+    std::size_t queued = 0;
+    for (std::size_t pos = 0; pos < list_.text_.size();) {
+      const auto offset = static_cast<std::uint32_t>(pos);
+      const std::string_view word = list_.WordAt(offset);
+      pos = static_cast<std::size_t>(word.data() - list_.text_.data()) + word.size();
+      Pending& slot = ring[queued % kAhead];
+      if (queued >= kAhead && Insert(slot)) ++list_.count_;
+      slot = {offset, HashWord(word), word};
+      __builtin_prefetch(&list_.slots_[SlotFor(slot.hash, list_.slots_.size())]);
+      ++queued;
     }
+    for (std::size_t i = queued > kAhead ? queued - kAhead : 0; i < queued; ++i) {
+      if (Insert(ring[i % kAhead])) ++list_.count_;
+    }
+    if (list_.count_ == 0) list_.slots_.clear();
     return std::move(list_);
   }
 
  private:
-  // Claims a slot for `word` at `offset`; false when the word is already there.
-  bool Insert(std::string_view word, std::uint32_t offset) {
+  struct Pending {
+    std::uint32_t offset;
+    std::uint64_t hash;
+    std::string_view word;
+  };
+
+  // Claims a slot for the word; false when it is already there (a repeat in the file).
+  bool Insert(const Pending& pending) {
+    const auto& [offset, hash, word] = pending;
+    const std::uint32_t tag = list_.TagOf(hash);
     const std::size_t size = list_.slots_.size();
-    for (std::size_t i = SlotFor(HashWord(word), size);; i = i + 1 == size ? 0 : i + 1) {
+    for (std::size_t i = SlotFor(hash, size);; i = i + 1 == size ? 0 : i + 1) {
       const std::uint32_t slot = list_.slots_[i];
       if (slot == 0) {
-        list_.slots_[i] = offset + 1;
+        list_.slots_[i] = list_.MakeSlot(offset, tag);
         return true;
       }
-      if (list_.WordAt(slot - 1) == word) return false;
-    }
-  }
-
-  void Grow() { Rehash(TableSizeFor(list_.slots_.size() * 2)); }
-
-  void Rehash(std::size_t size) {
-    std::vector<std::uint32_t> old = std::move(list_.slots_);
-    list_.slots_.assign(size, 0);
-    for (const std::uint32_t slot : old) {
-      if (slot != 0) Insert(list_.WordAt(slot - 1), slot - 1);
+      if ((slot & list_.TagMask()) == tag && list_.WordAt(list_.OffsetOf(slot)) == word) return false;
     }
   }
 
   WordList list_;
+  std::size_t added_ = 0;
 };
 
 WordList WordList::FromWords(const std::vector<std::string_view>& words) {
-  Builder builder(words.size());
+  Builder builder;
   for (const auto word : words) builder.Add(word);
   return std::move(builder).Finish();
 }
@@ -131,11 +145,13 @@ std::string_view WordList::WordAt(std::uint32_t offset) const {
 
 bool WordList::contains(std::string_view word) const {
   if (count_ == 0) return false;
+  const std::uint64_t hash = HashWord(word);
+  const std::uint32_t tag = TagOf(hash);
   const std::size_t size = slots_.size();
-  for (std::size_t i = SlotFor(HashWord(word), size);; i = i + 1 == size ? 0 : i + 1) {
+  for (std::size_t i = SlotFor(hash, size);; i = i + 1 == size ? 0 : i + 1) {
     const std::uint32_t slot = slots_[i];
     if (slot == 0) return false;
-    if (WordAt(slot - 1) == word) return true;
+    if ((slot & TagMask()) == tag && WordAt(OffsetOf(slot)) == word) return true;
   }
 }
 
@@ -161,8 +177,7 @@ Result<WordList> ParseWordList(std::string_view bytes, std::string_view source) 
   od::object root;
   if (auto err = doc.get_object().get(root)) return cursor.At(doc, "expected a top-level object", err);
   bool found = false;
-  // A guess from the file size keeps regrowth rare: about 12 bytes per entry.
-  WordList::Builder builder(padded.size() / 12 + 1, padded.size());
+  WordList::Builder builder(padded.size());
   for (auto field : root) {
     std::string_view key;
     if (auto err = field.unescaped_key().get(key)) return cursor.At(doc, "malformed top-level object", err);

@@ -27,14 +27,28 @@ class WordList {
   // Heap bytes held (buffer plus table capacity), for the memory budget.
   [[nodiscard]] std::size_t MemoryBytes() const;
 
-  // Adds words one at a time (parsers stream into it); `expected` sizes the table.
+  // Collects words one at a time (parsers stream into it), then builds the table.
   class Builder;
 
  private:
   [[nodiscard]] std::string_view WordAt(std::uint32_t offset) const;
 
+  // A slot packs offset + 1 in the low `offsetBits_` bits and, above them, as
+  // many hash bits as are left, so most probes never touch the text.
+  [[nodiscard]] std::uint32_t TagMask() const {
+    return offsetBits_ >= 32 ? 0U : ~((std::uint32_t{1} << offsetBits_) - 1U);
+  }
+  [[nodiscard]] std::uint32_t TagOf(std::uint64_t hash) const {
+    return static_cast<std::uint32_t>(hash >> 32U) & TagMask();
+  }
+  [[nodiscard]] std::uint32_t MakeSlot(std::uint32_t offset, std::uint32_t tag) const {
+    return (offset + 1) | tag;
+  }
+  [[nodiscard]] std::uint32_t OffsetOf(std::uint32_t slot) const { return (slot & ~TagMask()) - 1; }
+
   std::string text_;                  // each word as a varint length then its bytes
-  std::vector<std::uint32_t> slots_;  // offset + 1 into text_, 0 = free
+  std::vector<std::uint32_t> slots_;  // 0 = free
+  unsigned offsetBits_ = 32;
   std::size_t count_ = 0;
 };
 
