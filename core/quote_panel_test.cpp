@@ -46,8 +46,9 @@ TEST(QuotePanel, RowsFollowTheRunningCountOnly) {
 }
 
 TEST(FillQuotePanel, ClassifiesEachPieceAndRegistersHiddenSlots) {
-  const auto panel = FillQuotePanel("Hope, is  a \u00ABthing\u00BB with feathers\u2026 istanbul.",
-                                    {"HOPE", "FEATHERS", "İSTANBUL"}, {"THING"}, "tr");
+  const auto panel =
+      FillQuotePanel("Hope, is  a \u00ABthing\u00BB with feathers\u2026 istanbul.",
+                     {"HOPE", "FEATHERS", "İSTANBUL"}, {"THİNG"}, "tr");  // Turkish rules: i → İ
   const auto& slots = panel.WordPanel();
   ASSERT_EQ(slots.size(), 8U);  // the double space gives an empty piece
   const struct {
