@@ -5,10 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
+#include "core/generate_letter_matrix.h"
+#include "core/letter_grid.h"
 #include "core/logo_list.h"
+#include "core/random_bytes.h"
 #include "core/word_list.h"
 
 namespace pelorine::core {
@@ -154,6 +158,50 @@ void BM_WordListLookup(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(list->contains(probes[i++ & 1023U]));
 }
 BENCHMARK(BM_WordListLookup);
+
+std::vector<std::string> FifteenWords() {
+  std::mt19937 rng(4);
+  std::vector<std::string> words;
+  for (int i = 0; i < 15; ++i) words.push_back(RandomWord(rng, 3, 7));
+  return words;
+}
+
+// Generate for 15 words in a 10 × 10 grid; the byte source is the game's
+// (getrandom) or a seeded one, to show what the OS source costs.
+template <class Source>
+void BM_Generate15Words(benchmark::State& state) {
+  const auto words = FifteenWords();
+  Source bytes = [] {
+    if constexpr (std::is_same_v<Source, SeededRandomBytes>) {
+      return SeededRandomBytes(9);
+    } else {
+      return OsRandomBytes();
+    }
+  }();
+  GenerateLetterMatrix generator(bytes);
+  std::size_t missing = 0;
+  for (auto _ : state) {
+    auto matrix = generator.Generate(words, 10, 10, "en");
+    missing += matrix.missing.size();
+    benchmark::DoNotOptimize(matrix);
+  }
+  state.counters["missing_per_run"] = static_cast<double>(missing) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Generate15Words<OsRandomBytes>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Generate15Words<SeededRandomBytes>)->Unit(benchmark::kMicrosecond);
+
+// The worst case: a full 10 × 10 grid where no remaining word can be swiped,
+// so every run of every row and column is tested both ways.
+void BM_CheckAtLeastOneWord10x10(benchmark::State& state) {
+  std::mt19937 rng(5);
+  std::vector<std::string> letters;
+  for (int i = 0; i < 100; ++i) letters.emplace_back(1, static_cast<char>('A' + rng() % 26));
+  const LetterGrid grid(10, 10, letters);
+  std::vector<std::string> remaining;
+  for (int i = 0; i < 15; ++i) remaining.push_back(RandomWord(rng, 3, 7) + "#");
+  for (auto _ : state) benchmark::DoNotOptimize(grid.CheckAtLeastOneWord(remaining, "en"));
+}
+BENCHMARK(BM_CheckAtLeastOneWord10x10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pelorine::core

@@ -124,51 +124,54 @@ std::vector<TileMove> LetterGrid::CheckEmptyColumn() {
   return moves;
 }
 
+// A run of adjacent letters equals a word exactly when the word occurs, cell
+// aligned, inside one gap-free stretch of a row or column; so instead of
+// testing every run, each stretch is searched for every word and its reverse.
 bool LetterGrid::CheckAtLeastOneWord(const std::vector<std::string>& kalanKelimeler,
                                      std::string_view language) const {
   const std::size_t minimum = (language == "ja" || language == "ko" || language == "th") ? 2 : 3;
-  const auto matches = [&](const std::string& run) {
-    return std::find(kalanKelimeler.begin(), kalanKelimeler.end(), run) != kalanKelimeler.end();
-  };
-  std::vector<std::string> letters(Index(CellCount()));
-  for (std::int32_t cell = 0; cell < CellCount(); ++cell) letters[Index(cell)] = Letter(cell);
+  std::vector<std::string> targets;
+  for (const auto& word : kalanKelimeler) {
+    if (Utf16Length(word) < minimum) continue;  // runs that short are never tested
+    targets.push_back(word);
+    targets.push_back(ReverseCodePoints(word));
+  }
+  if (targets.empty()) return false;
 
-  std::vector<const std::string*> run;
-  std::string forward;
-  std::string backward;
-  // Walks from `start` by `step` for `count` cells, testing each run.
-  const auto walk = [&](std::int32_t start, std::int32_t step, std::int32_t count) {
-    run.clear();
-    forward.clear();
-    std::size_t units = 0;
-    for (std::int32_t i = 0; i < count; ++i) {
-      const std::string& letter = letters[Index(start + i * step)];
-      if (letter.empty()) {
-        run.clear();
-        forward.clear();
-        units = 0;
+  std::string stretch;
+  std::vector<bool> boundary;  // byte offsets where a cell starts (and the end)
+  const auto found = [&] {
+    for (const auto& target : targets) {
+      for (std::size_t at = stretch.find(target); at != std::string::npos;
+           at = stretch.find(target, at + 1)) {
+        if (boundary[at] && boundary[at + target.size()]) return true;
+      }
+    }
+    return false;
+  };
+  // Walks `count` cells from `start` by `step`, searching each stretch as it closes.
+  const auto line = [&](std::int32_t start, std::int32_t step, std::int32_t count) {
+    stretch.clear();
+    boundary.assign(1, true);
+    for (std::int32_t i = 0; i <= count; ++i) {
+      const std::string letter = i < count ? Letter(start + i * step) : std::string();
+      if (!letter.empty()) {
+        stretch += letter;
+        boundary.resize(stretch.size() + 1, false);
+        boundary[stretch.size()] = true;
         continue;
       }
-      run.push_back(&letter);
-      forward += letter;
-      units += Utf16Length(letter);
-      if (units < minimum) continue;
-      if (matches(forward)) return true;
-      backward.clear();
-      for (auto it = run.rbegin(); it != run.rend(); ++it) backward += **it;
-      if (matches(backward)) return true;
+      if (!stretch.empty() && found()) return true;
+      stretch.clear();
+      boundary.assign(1, true);
     }
     return false;
   };
   for (std::int32_t row = 0; row < constrow_; ++row) {
-    for (std::int32_t k = 0; k < constcolumn_; ++k) {
-      if (walk(row * constcolumn_ + k, 1, constcolumn_ - k)) return true;
-    }
+    if (line(row * constcolumn_, 1, constcolumn_)) return true;
   }
   for (std::int32_t column = 0; column < constcolumn_; ++column) {
-    for (std::int32_t k = 0; k < constrow_; ++k) {
-      if (walk(k * constcolumn_ + column, constcolumn_, constrow_ - k)) return true;
-    }
+    if (line(column, constcolumn_, constrow_)) return true;
   }
   return false;
 }

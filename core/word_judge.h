@@ -26,11 +26,11 @@ struct Judgement {
   Verdict verdict = Verdict::Rejected;
   std::string word;
   // Found only:
-  std::string praiseKey;       // "nice", "great", "wonderful", "perfect" or "" for no banner
-  std::string orientation;     // "h" or "v"
-  std::int32_t height = 0;     // rows the word spans
-  std::int32_t width = 0;      // columns the word spans
-  bool closeTutorial = false;  // level 1 and the level's first found word
+  std::string praiseKey;         // "nice", "great", "wonderful", "perfect" or "" for no banner
+  std::string_view orientation;  // "h" or "v"
+  std::int32_t height = 0;       // rows the word spans
+  std::int32_t width = 0;        // columns the word spans
+  bool closeTutorial = false;    // level 1 and the level's first found word
   // NewBonus only: the bucket counter after adding.
   std::size_t bonusCount = 0;
 };
