@@ -291,7 +291,8 @@ void GenerateLetterMatrix::Centre() {
     for (std::int32_t c = 0; c < m_.columns; ++c) {
       const std::int32_t target = d > 0 ? c - shift : c + shift;
       if (target >= 0 && target < m_.columns) {
-        moved[static_cast<std::size_t>(r * m_.columns + target)] = m_.At(r, c);
+        const std::int32_t cell = r * m_.columns + target;
+        moved[static_cast<std::size_t>(cell)] = m_.At(r, c);
       }
     }
   }

@@ -15,10 +15,10 @@ LetterGrid Grid(const std::vector<std::string>& rows) {
 
 std::vector<std::string> Rows(const LetterGrid& grid) {
   const std::string set = grid.GridString();
+  const auto columns = static_cast<std::size_t>(grid.constcolumn());
   std::vector<std::string> rows;
-  for (std::int32_t r = 0; r < grid.constrow(); ++r) {
-    rows.push_back(set.substr(static_cast<std::size_t>(r * grid.constcolumn()),
-                              static_cast<std::size_t>(grid.constcolumn())));
+  for (std::size_t r = 0; r < static_cast<std::size_t>(grid.constrow()); ++r) {
+    rows.push_back(set.substr(r * columns, columns));
   }
   return rows;
 }

@@ -16,16 +16,18 @@ struct Board {
     std::vector<float> x;
     std::vector<float> y;
     for (std::int32_t cell = 0; cell < r * c; ++cell) {
+      const std::int32_t row = cell / c;
       x.push_back(static_cast<float>(cell % c) * 100);
-      y.push_back(-static_cast<float>(cell / c) * 100);
+      y.push_back(-static_cast<float>(row) * 100);
     }
     selection = SwipeSelection(x, y);
   }
   // Holds the finger at the anchor's position moved by (dx, dy) cells' worth of units.
   SelectionChange Hold(std::int32_t anchor, float dx, float dy) {
     const auto c = grid.constcolumn();
+    const std::int32_t row = anchor / c;
     return selection.PointerHeld(
-        grid, {static_cast<float>(anchor % c) * 100 + dx, -static_cast<float>(anchor / c) * 100 + dy});
+        grid, {static_cast<float>(anchor % c) * 100 + dx, -static_cast<float>(row) * 100 + dy});
   }
   LetterGrid grid;
   SwipeSelection selection{{}, {}};
