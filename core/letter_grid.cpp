@@ -27,6 +27,7 @@ LetterGrid::LetterGrid(std::int32_t constrow, std::int32_t constcolumn,
 }
 
 void LetterGrid::LayOut() {
+  enabled_ = true;
   holdrealid_.assign(o_lettersToType_.size(), -1);
   for (std::int32_t cell = 0; cell < CellCount(); ++cell) {
     Tile& tile = tiles_[Index(cell)];

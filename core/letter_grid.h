@@ -76,8 +76,14 @@ class LetterGrid {
   // The letters shown now, "" for empty cells (the old grid of a shuffle).
   [[nodiscard]] std::vector<std::string> ShownLetters() const;
 
-  // Lays the tiles out again for new letters: tile i to cell i, as at the first build.
+  // Lays the tiles out again for new letters: tile i to cell i, as at the first
+  // build; the tiles become selectable again.
   void Rebuild(std::vector<std::string> newLetters);
+
+  // No tile may be selected until the next build (a shuffle rebuild is running).
+  void DisableAll() { enabled_ = false; }
+  // A selection may start or pass here: a letter stands here and tiles are enabled.
+  [[nodiscard]] bool IsSelectable(std::int32_t cell) const { return enabled_ && !IsEmpty(cell); }
 
  private:
   [[nodiscard]] static std::size_t Index(std::int32_t cell) { return static_cast<std::size_t>(cell); }
@@ -89,6 +95,7 @@ class LetterGrid {
   std::vector<std::string> o_lettersToType_;
   std::vector<std::int32_t> holdrealid_;
   std::vector<Tile> tiles_;
+  bool enabled_ = true;
 };
 
 // Where each old letter flies during a shuffle: for each old non-empty cell in

@@ -37,7 +37,7 @@ SelectionChange SwipeSelection::PointerDown(const LetterGrid& grid, std::optiona
   if (!buttonid || IsSwipeTyping_) return change;
   change.anchorNote = 1;
   const std::int32_t c = *buttonid;
-  if (c < 0 || c >= grid.CellCount() || grid.IsEmpty(c)) return change;
+  if (c < 0 || c >= grid.CellCount() || !grid.IsSelectable(c)) return change;
   IsSwipeTyping_ = true;
   previouslettersid_ = -1;
   Add(grid, c, change);
@@ -66,7 +66,7 @@ void SwipeSelection::SelectLetters(const LetterGrid& grid, std::int32_t artismik
   for (std::int32_t i = 0; i < selectedbuttoncount; ++i, cell += artismiktari) {
     if (cell < sinirlar.first || cell > sinirlar.second) return;
     if (grid.IsEmpty(cell)) return;  // the walk stops at the first empty cell
-    if (InSelection(cell)) continue;
+    if (InSelection(cell) || !grid.IsSelectable(cell)) continue;
     Add(grid, cell, change);
   }
 }

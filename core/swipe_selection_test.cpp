@@ -108,6 +108,12 @@ TEST(SwipeSelection, IgnoresMissesEmptyCellsAndFoundTiles) {
   EXPECT_FALSE(b.selection.IsSwipeTyping());
   EXPECT_TRUE(b.selection.PointerHeld(b.grid, {0, 0}).empty());
   EXPECT_TRUE(b.selection.PointerUp().word.empty());
+  b.grid.DisableAll();  // a shuffle rebuild is running
+  b.selection.PointerDown(b.grid, 0);
+  EXPECT_FALSE(b.selection.IsSwipeTyping());
+  b.grid.Rebuild({"A", "B", "C"});
+  b.selection.PointerDown(b.grid, 0);
+  EXPECT_TRUE(b.selection.IsSwipeTyping());
 }
 
 }  // namespace
