@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/random_bytes.h"
+#include "core/shuffle_matrix.h"
+
 namespace pelorine::core {
 namespace {
 
@@ -148,6 +153,25 @@ TEST(Rebuild, ReusesTilesAndFlightsClaimEachNewCellOnce) {
   EXPECT_EQ(grid.GridString(), "000BAA");
   EXPECT_EQ(grid.LetterButton()[5].Buttonid, 5);  // the found tile is back in play
   EXPECT_EQ(grid.holdrealid(), (std::vector<std::int32_t>{-1, -1, -1, 3, 4, 5}));
+}
+
+TEST(ShuffleMatrix, KeepsTheOldGridAndCarriesEveryLetterToANewCell) {
+  auto grid = Grid({"00000", "0KAR0", "EVXLM"});
+  Find(grid, {12});  // X was found
+  SeededRandomBytes bytes(17);
+  const auto plan = ShuffleMatrix(grid, {"KAR", "EV", "LM"}, "tr", bytes);
+  EXPECT_EQ(plan.old_o_lettersToType[12], "");
+  EXPECT_EQ(plan.old_holdrealid, grid.holdrealid());
+  EXPECT_FALSE(grid.IsSelectable(6));  // input waits for the rebuild
+  ASSERT_EQ(plan.flights.size(), 7U);
+  for (const auto& flight : plan.flights) {
+    ASSERT_GE(flight.to, 0);
+    EXPECT_EQ(plan.newLetters[static_cast<std::size_t>(flight.to)],
+              plan.old_o_lettersToType[static_cast<std::size_t>(flight.from)]);
+  }
+  grid.Rebuild(plan.newLetters);
+  EXPECT_TRUE(grid.IsSelectable(plan.flights[0].to));
+  EXPECT_EQ(std::count(plan.newLetters.begin(), plan.newLetters.end(), ""), 15 - 7);
 }
 
 }  // namespace
