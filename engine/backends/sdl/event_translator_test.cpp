@@ -101,6 +101,7 @@ TEST(EventTranslator, KeysWindowAndAppEvents) {
                               Window(SDL_WINDOWEVENT_FOCUS_GAINED), Window(SDL_WINDOWEVENT_SIZE_CHANGED),
                               Plain(SDL_QUIT)});
   std::vector<T> types;
+  types.reserve(out.size());
   for (const auto& e : out) types.push_back(e.type);
   // Key repeats, and a second pause or resume for the same change, are dropped.
   EXPECT_EQ(types, (std::vector<T>{T::Back, T::Back, T::Pause, T::Resume, T::FocusLost, T::FocusGained,

@@ -72,25 +72,31 @@ std::vector<LineRange> WrapLines(std::u32string_view paragraph, std::span<const 
   std::vector<LineRange> lines;
   std::size_t lineBegin = 0;
   std::size_t lineEnd = 0;  // end of the last piece placed on the open line
-  auto fits = [&](std::size_t end) {
-    return measure(lineBegin, TrimEnd(paragraph, lineBegin, end)) <= maxWidth;
+  float lineWidth = 0;      // of [lineBegin, lineEnd), trailing spaces included
+  // Pieces are measured one by one and added up: shaping never crosses a
+  // break opportunity, and re-measuring whole lines would cost n² shapings.
+  auto close = [&](std::size_t end) {
+    lines.push_back({lineBegin, end});
+    lineBegin = lineEnd = end;
+    lineWidth = 0;
   };
   for (const std::size_t b : breaks) {
     if (b <= lineEnd) continue;
-    if (fits(b)) {
+    const std::size_t inkEnd = TrimEnd(paragraph, lineEnd, b);
+    float ink = measure(lineEnd, inkEnd);
+    if (lineEnd > lineBegin && lineWidth + ink > maxWidth) {
+      close(lineEnd);
+    }
+    if (lineWidth + ink <= maxWidth) {
+      lineWidth += ink + (inkEnd < b ? measure(inkEnd, b) : 0);
       lineEnd = b;
       continue;
     }
-    if (lineEnd > lineBegin) {
-      lines.push_back({lineBegin, lineEnd});
-      lineBegin = lineEnd;
-      if (fits(b)) {
-        lineEnd = b;
-        continue;
-      }
-    }
     // The piece alone is wider than a line: cut it between characters.
     while (true) {
+      auto fits = [&](std::size_t end) {
+        return measure(lineBegin, TrimEnd(paragraph, lineBegin, end)) <= maxWidth;
+      };
       std::size_t cut = lineBegin;
       for (std::size_t i = lineBegin + 1; i < b; ++i) {
         if (!CanCutBefore(paragraph, i)) continue;
@@ -103,12 +109,13 @@ std::vector<LineRange> WrapLines(std::u32string_view paragraph, std::span<const 
       }
       if (cut >= b) {
         lineEnd = b;
+        lineWidth = measure(lineBegin, b);
         break;
       }
-      lines.push_back({lineBegin, cut});
-      lineBegin = lineEnd = cut;
+      close(cut);
       if (fits(b)) {
         lineEnd = b;
+        lineWidth = measure(lineBegin, b);
         break;
       }
     }

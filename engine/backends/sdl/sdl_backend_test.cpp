@@ -56,7 +56,7 @@ class SdlBackendTest : public ::testing::Test {
     u32(16), u16(1), u16(1), u32(22050), u32(44100), u16(2), u16(16);
     out << "data";
     u32(samples * 2);
-    const std::string silence(samples * 2, '\0');
+    const std::string silence(static_cast<std::size_t>(samples) * 2, '\0');
     out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
   }
 

@@ -19,7 +19,7 @@ class FakeMetrics : public FontMetrics {
   float LineHeight(std::string_view, bool, float fontSize) override { return fontSize * 1.5F; }
 };
 
-TextLayout Layout(const std::string& text, TextStyle style) {
+TextLayout Layout(const std::string& text, const TextStyle& style) {
   FakeMetrics fonts;
   return LayoutText(DecodeUtf8(text), style, fonts);
 }

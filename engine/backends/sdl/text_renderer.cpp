@@ -78,8 +78,11 @@ TTF_Font* TextRenderer::Font(int face, float fontSize) {
   FontPtr font(TTF_OpenFontIndex(f.file.c_str(), key.second, f.index));
   if (!font) {
     SDL_Log("cannot open font %s: %s", f.file.c_str(), TTF_GetError());
-  } else if (f.syntheticBold) {
-    TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+  } else {
+    // Light hinting skips the TrueType bytecode interpreter, which made
+    // Arabic lines (many glyph forms, SDL_ttf's small glyph cache) slow.
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    if (f.syntheticBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
   }
   return fonts_.emplace(key, std::move(font)).first->second.get();
 }
