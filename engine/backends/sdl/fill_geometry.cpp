@@ -54,9 +54,9 @@ void Radial(std::vector<FillVertex>& out, const Rect& r, float amount) {
 
 std::vector<FillVertex> FillTriangles(const Rect& rect, FillMethod fill, float amount, float rotationDeg) {
   std::vector<FillVertex> out;
-  amount = std::clamp(amount, 0.0F, 1.0F);
   if (fill == FillMethod::None) amount = 1;
-  if (amount <= 0 || rect.w <= 0 || rect.h <= 0) return out;
+  if (!(amount > 0) || !(rect.w > 0) || !(rect.h > 0)) return out;  // NaN too
+  amount = std::min(amount, 1.0F);
   const float right = rect.x + rect.w, bottom = rect.y + rect.h;
   switch (fill) {
     case FillMethod::None:

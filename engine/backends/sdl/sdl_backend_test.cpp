@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include "engine/backends/sdl/sdl_handles.h"
@@ -181,6 +182,40 @@ TEST_F(SdlBackendTest, PlaysStopsAndSurvivesMissingClips) {
   audio.Play(-1, "sounds/tick", false, 1);
   EXPECT_FALSE(audio.IsPlaying(3));
   EXPECT_FALSE(audio.IsPlaying(99));
+}
+
+TEST_F(SdlBackendTest, OddNumbersFromTweensNeverCrash) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  DrawList frame;
+  for (const Rect r :
+       {Rect{nan, 0, 10, 10}, Rect{0, 0, inf, 10}, Rect{0, 0, -5, 10}, Rect{0, 0, 1e9F, 1e9F}}) {
+    frame.commands.emplace_back(DrawRectCmd{r, {255, 0, 0, 255}, nan});
+    frame.commands.emplace_back(
+        DrawImageCmd{r, "images/blue", {255, 255, 255, 255}, 0, FillMethod::Radial360, nan});
+    frame.commands.emplace_back(DrawImageCmd{r, "images/green", {255, 255, 255, 255}});
+    DrawTextCmd t;
+    t.rect = r;
+    t.text = "x";
+    frame.commands.emplace_back(t);
+  }
+  DrawTextCmd t;
+  t.rect = {0, 0, 100, nan};
+  t.text = "odd";
+  t.lineSpacing = nan;
+  frame.commands.emplace_back(t);
+  t.rect = {0, 0, 100, 100};
+  t.fontSize = nan;
+  frame.commands.emplace_back(t);
+  t.fontSize = 1e7F;
+  frame.commands.emplace_back(t);
+  t.fontSize = 20;
+  t.lineSpacing = inf;
+  frame.commands.emplace_back(t);
+  frame.commands.emplace_back(PushClipCmd{{0, 0, 0, 0}});
+  frame.commands.emplace_back(t);
+  backend_->Present(frame);
+  EXPECT_FLOAT_EQ(backend_->MeasureTextWidth("x", nan, "en"), 0);
 }
 
 TEST(SdlBackendFactory, ScreenshotBeforeAnyFrameFails) {

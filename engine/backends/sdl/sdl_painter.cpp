@@ -9,7 +9,7 @@
 namespace pelorine::engine::sdl {
 namespace {
 
-constexpr std::uint64_t kTextKeepFrames = 300;  // unused text textures go after ~5 s
+constexpr std::uint64_t kTextKeepFrames = 120;  // unused text textures go after ~2 s
 constexpr std::size_t kMaxMeasured = 4096;
 
 template <class... Ts>
@@ -20,6 +20,13 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
 SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// Scenes in the middle of a tween can hand over odd numbers; none may turn
+// into a giant texture or an undefined float-to-int conversion.
+bool Drawable(const Rect& r) {
+  constexpr float kLimit = 1e6F;
+  return std::isfinite(r.x) && std::isfinite(r.y) && r.w > 0 && r.h > 0 && r.w < kLimit && r.h < kLimit;
+}
 
 std::string TextKey(const DrawTextCmd& c) {
   std::string key = c.text;
@@ -52,7 +59,7 @@ void SdlPainter::Draw(const DrawList& frame) {
         cmd);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (frame_ % 60 == 0) SweepTextCache();
+  if (frame_ % 30 == 0) SweepTextCache();
 }
 
 void SdlPainter::PushClip(const Rect& rect) {
@@ -88,6 +95,7 @@ void SdlPainter::DrawTriangles(SDL_Texture* texture, const std::vector<FillVerte
 
 void SdlPainter::DrawRect(const DrawRectCmd& cmd) {
   if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
+  if (!Drawable(cmd.rect)) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (cmd.rotationDeg == 0) {
     SDL_SetRenderDrawColor(renderer_, cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a);
@@ -111,7 +119,7 @@ void SdlPainter::DrawPlaceholder(const Rect& rect) {
 
 void SdlPainter::DrawImage(const DrawImageCmd& cmd) {
   if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
-  if (cmd.color.a == 0 || cmd.rect.w <= 0 || cmd.rect.h <= 0) return;
+  if (cmd.color.a == 0 || !Drawable(cmd.rect)) return;
   const auto sprite = images_.Get(cmd.sprite, cmd.rect.w, cmd.rect.h);
   if (!sprite) {
     DrawPlaceholder(cmd.rect);
@@ -144,7 +152,7 @@ const SdlPainter::CachedText* SdlPainter::Text(const DrawTextCmd& cmd) {
   TextStyle style;
   style.fontSize = cmd.fontSize;
   style.color = {cmd.color.r, cmd.color.g, cmd.color.b, 255};
-  style.lineSpacing = cmd.lineSpacing;
+  style.lineSpacing = std::isfinite(cmd.lineSpacing) ? std::clamp(cmd.lineSpacing, 0.0F, 100.0F) : 1;
   style.hAlign = cmd.hAlign;
   style.bold = cmd.bold;
   style.language = cmd.language;
@@ -170,7 +178,11 @@ const SdlPainter::CachedText* SdlPainter::Text(const DrawTextCmd& cmd) {
 
 void SdlPainter::DrawText(const DrawTextCmd& cmd) {
   if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
-  if (cmd.color.a == 0 || cmd.text.empty()) return;
+  if (cmd.color.a == 0 || cmd.text.empty() || !(cmd.fontSize >= 1 && cmd.fontSize <= 1000)) return;
+  if (!std::isfinite(cmd.rect.x) || !std::isfinite(cmd.rect.y) || !std::isfinite(cmd.rect.h) ||
+      !(std::abs(cmd.rect.w) < 1e6F)) {
+    return;
+  }
   const CachedText* t = Text(cmd);
   if (t == nullptr || !t->texture) return;
   float x = cmd.rect.x;
@@ -207,6 +219,7 @@ void SdlPainter::SweepTextCache() {
 }
 
 float SdlPainter::MeasureTextWidth(std::string_view text, float fontSize, std::string_view language) {
+  if (!(fontSize >= 1 && fontSize <= 1000)) return 0;
   std::string key(text);
   key += '\x1f' + std::to_string(std::lround(fontSize * 4)) + ',' + std::string(language);
   if (auto it = widths_.find(key); it != widths_.end()) return it->second;
