@@ -159,6 +159,7 @@ const SdlPainter::CachedText* SdlPainter::Text(const DrawTextCmd& cmd) {
   style.wrapWidth = cmd.rect.w;
   RenderedText rendered = text_.Render(DecodeUtf8(cmd.text), style);
   CachedText entry;
+  entry.inkLeft = rendered.inkLeft;
   entry.padX = rendered.padX;
   entry.padY = rendered.padY;
   entry.width = rendered.width;
@@ -207,7 +208,7 @@ void SdlPainter::DrawText(const DrawTextCmd& cmd) {
       y += cmd.rect.h - t->height;
       break;
   }
-  const SDL_FRect dst{std::round(x - t->padX), std::round(y - t->padY), static_cast<float>(t->w),
+  const SDL_FRect dst{std::round(x + t->inkLeft - t->padX), std::round(y - t->padY), static_cast<float>(t->w),
                       static_cast<float>(t->h)};
   const SDL_FPoint centre{cmd.rect.x + cmd.rect.w / 2 - dst.x, cmd.rect.y + cmd.rect.h / 2 - dst.y};
   SDL_SetTextureAlphaMod(t->texture.get(), cmd.color.a);

@@ -30,7 +30,7 @@ class SdlPainter {
   struct CachedText {
     TexturePtr texture;
     int w = 0, h = 0;
-    float padX = 0, padY = 0, width = 0, height = 0;
+    float inkLeft = 0, padX = 0, padY = 0, width = 0, height = 0;
     bool rtl = false;
     std::uint64_t lastUsed = 0;
   };

@@ -151,7 +151,15 @@ RenderedText TextRenderer::Render(std::u32string_view markup, const TextStyle& s
   if (layout.runs.empty()) return out;
   out.padX = std::ceil(style.fontSize * 0.25F);
   out.padY = std::ceil(style.fontSize * 0.5F);
-  const int w = std::min(kMaxSurfaceSide, static_cast<int>(std::ceil(layout.width + 2 * out.padX)));
+  // A short label in a wide rect should not cost a wide texture.
+  float inkRight = 0;
+  out.inkLeft = layout.width;
+  for (const LaidOutRun& run : layout.runs) {
+    out.inkLeft = std::min(out.inkLeft, run.x);
+    inkRight = std::max(inkRight, run.x + run.width);
+  }
+  out.inkLeft = std::floor(std::max(0.0F, out.inkLeft));
+  const int w = std::min(kMaxSurfaceSide, static_cast<int>(std::ceil(inkRight - out.inkLeft + 2 * out.padX)));
   const int h = std::min(kMaxSurfaceSide, static_cast<int>(std::ceil(layout.Height() + 2 * out.padY)));
   out.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!out.surface) return out;
@@ -170,7 +178,7 @@ RenderedText TextRenderer::Render(std::u32string_view markup, const TextStyle& s
       if (!glyphs) continue;
     }
     const float lineTop = out.padY + layout.lineAdvance * static_cast<float>(run.line);
-    const int x = static_cast<int>(std::lround(out.padX + run.x));
+    const int x = static_cast<int>(std::lround(out.padX + run.x - out.inkLeft));
     const int y = static_cast<int>(std::lround(lineTop)) + baseline - TTF_FontAscent(font);
     SDL_LockSurface(out.surface.get());
     BlendOver(out.surface.get(), glyphs.get(), x, y, run.color.a);

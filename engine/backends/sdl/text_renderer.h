@@ -14,8 +14,11 @@
 namespace pelorine::engine::sdl {
 
 struct RenderedText {
-  SurfacePtr surface;           // ARGB, straight alpha; null for empty text
-  float padX = 0, padY = 0;     // where the block's top-left sits in the surface
+  SurfacePtr surface;  // ARGB, straight alpha; null for empty text
+  // The surface holds only the lines' extent: its left edge is `inkLeft`
+  // into the block, minus `padX` of room for overhanging glyphs.
+  float inkLeft = 0;
+  float padX = 0, padY = 0;
   float width = 0, height = 0;  // the block
   bool rtl = false;
 };
