@@ -167,6 +167,34 @@ TEST_F(SdlBackendTest, MeasuresTextAsItIsDrawn) {
   EXPECT_NEAR(static_cast<float>(right - left), hello, 8);
 }
 
+TEST_F(SdlBackendTest, TextTakesTheColourOfEachFrame) {
+  // Same words, new colour: the cached picture must follow.
+  for (const Color c : {Color{0, 255, 0, 255}, Color{0, 0, 255, 255}}) {
+    DrawList frame;
+    frame.clearColor = {0, 0, 0, 255};
+    DrawTextCmd text;
+    text.rect = {0, 0, 540, 100};
+    text.text = "Colour";
+    text.fontSize = 48;
+    text.color = c;
+    frame.commands.emplace_back(text);
+    backend_->Present(frame);
+    SurfacePtr shot = Screenshot();
+    ASSERT_NE(shot, nullptr);
+    int inked = 0, wrong = 0;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 540; ++x) {
+        const std::uint32_t p = Pixel(shot.get(), x, y);
+        const std::uint32_t r = p >> 16 & 0xFF, g = p >> 8 & 0xFF, b = p & 0xFF;
+        inked += p != 0 ? 1 : 0;
+        wrong += r != 0 || (c.g == 0 && g != 0) || (c.b == 0 && b != 0) ? 1 : 0;
+      }
+    }
+    EXPECT_GT(inked, 300);
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST_F(SdlBackendTest, PlaysStopsAndSurvivesMissingClips) {
   AudioBackend& audio = backend_->Audio();
   audio.Play(1, "sounds/tick", false, 0.5F);

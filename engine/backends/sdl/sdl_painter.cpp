@@ -28,13 +28,19 @@ bool Drawable(const Rect& r) {
   return std::isfinite(r.x) && std::isfinite(r.y) && r.w > 0 && r.h > 0 && r.w < kLimit && r.h < kLimit;
 }
 
+// Text without colour tags is rasterised white and tinted when drawn, so a
+// colour tween does not re-render it every frame.
+bool TintedWhenDrawn(const DrawTextCmd& c) { return c.text.find("<color=") == std::string::npos; }
+
 std::string TextKey(const DrawTextCmd& c) {
   std::string key = c.text;
   key += '\x1f';
+  const std::string color = TintedWhenDrawn(c) ? std::string("tint")
+                                               : std::to_string(c.color.r) + ',' + std::to_string(c.color.g) +
+                                                     ',' + std::to_string(c.color.b);
   key += std::to_string(std::lround(c.fontSize * 4)) + ',' + std::to_string(std::lround(c.rect.w)) + ',' +
-         std::to_string(c.color.r) + ',' + std::to_string(c.color.g) + ',' + std::to_string(c.color.b) + ',' +
-         std::to_string(std::lround(c.lineSpacing * 100)) + ',' + std::to_string(static_cast<int>(c.hAlign)) +
-         (c.bold ? ",b," : ",r,") + c.language;
+         color + ',' + std::to_string(std::lround(c.lineSpacing * 100)) + ',' +
+         std::to_string(static_cast<int>(c.hAlign)) + (c.bold ? ",b," : ",r,") + c.language;
   return key;
 }
 
@@ -151,7 +157,8 @@ const SdlPainter::CachedText* SdlPainter::Text(const DrawTextCmd& cmd) {
   }
   TextStyle style;
   style.fontSize = cmd.fontSize;
-  style.color = {cmd.color.r, cmd.color.g, cmd.color.b, 255};
+  style.color =
+      TintedWhenDrawn(cmd) ? Color{255, 255, 255, 255} : Color{cmd.color.r, cmd.color.g, cmd.color.b, 255};
   style.lineSpacing = std::isfinite(cmd.lineSpacing) ? std::clamp(cmd.lineSpacing, 0.0F, 100.0F) : 1;
   style.hAlign = cmd.hAlign;
   style.bold = cmd.bold;
@@ -211,6 +218,11 @@ void SdlPainter::DrawText(const DrawTextCmd& cmd) {
   const SDL_FRect dst{std::round(x + t->inkLeft - t->padX), std::round(y - t->padY), static_cast<float>(t->w),
                       static_cast<float>(t->h)};
   const SDL_FPoint centre{cmd.rect.x + cmd.rect.w / 2 - dst.x, cmd.rect.y + cmd.rect.h / 2 - dst.y};
+  if (TintedWhenDrawn(cmd)) {
+    SDL_SetTextureColorMod(t->texture.get(), cmd.color.r, cmd.color.g, cmd.color.b);
+  } else {
+    SDL_SetTextureColorMod(t->texture.get(), 255, 255, 255);
+  }
   SDL_SetTextureAlphaMod(t->texture.get(), cmd.color.a);
   SDL_RenderCopyExF(renderer_, t->texture.get(), nullptr, &dst, cmd.rotationDeg, &centre, SDL_FLIP_NONE);
 }
