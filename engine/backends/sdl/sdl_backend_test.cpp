@@ -167,6 +167,27 @@ TEST_F(SdlBackendTest, MeasuresTextAsItIsDrawn) {
   EXPECT_NEAR(static_cast<float>(right - left), hello, 8);
 }
 
+TEST_F(SdlBackendTest, AMissingSpriteIsReportedOnce) {
+  std::vector<std::string> lines;
+  SDL_LogOutputFunction previous = nullptr;
+  void* previousData = nullptr;
+  SDL_LogGetOutputFunction(&previous, &previousData);
+  SDL_LogSetOutputFunction(
+      [](void* data, int, SDL_LogPriority, const char* message) {
+        static_cast<std::vector<std::string>*>(data)->emplace_back(message);
+      },
+      &lines);
+  DrawList frame;
+  frame.commands.emplace_back(DrawImageCmd{{0, 0, 10, 10}, "images/gone", {255, 255, 255, 255}});
+  frame.commands.emplace_back(DrawImageCmd{{0, 0, 20, 20}, "images/gone", {255, 255, 255, 255}});
+  frame.commands.emplace_back(DrawImageCmd{{0, 0, 20, 20}, "../outside", {255, 255, 255, 255}});
+  for (int i = 0; i < 3; ++i) backend_->Present(frame);
+  SDL_LogSetOutputFunction(previous, previousData);
+  ASSERT_EQ(lines.size(), 2U);
+  EXPECT_EQ(lines[0], "missing sprite \"images/gone\": not found");
+  EXPECT_EQ(lines[1], "missing sprite \"../outside\": not found");
+}
+
 TEST_F(SdlBackendTest, TextTakesTheColourOfEachFrame) {
   // Same words, new colour: the cached picture must follow.
   for (const Color c : {Color{0, 255, 0, 255}, Color{0, 0, 255, 255}}) {
