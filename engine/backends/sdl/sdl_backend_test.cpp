@@ -278,6 +278,26 @@ TEST(SdlBackendFactory, ScreenshotBeforeAnyFrameFails) {
   for (const auto& e : events) EXPECT_NE(e.type, PlatformEventType::PointerDown);
 }
 
+TEST(SdlBackendFactory, NoSoundDeviceMeansSilenceNotFailure) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);                // NOLINT(concurrency-mt-unsafe)
+  const char* before = std::getenv("SDL_AUDIODRIVER");  // NOLINT(concurrency-mt-unsafe)
+  const std::optional<std::string> saved =
+      before != nullptr ? std::optional<std::string>(before) : std::nullopt;
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);  // NOLINT(concurrency-mt-unsafe)
+  std::string error;
+  auto backend = CreateSdlBackend(SdlBackendOptions{}, error);
+  if (saved) {
+    setenv("SDL_AUDIODRIVER", saved->c_str(), 1);  // NOLINT(concurrency-mt-unsafe)
+  } else {
+    unsetenv("SDL_AUDIODRIVER");  // NOLINT(concurrency-mt-unsafe)
+  }
+  ASSERT_NE(backend, nullptr) << error;
+  backend->Audio().Play(0, "sounds/home", true, 1);
+  backend->Audio().SetVolume(0, 0.5F);
+  EXPECT_FALSE(backend->Audio().IsPlaying(0));
+  backend->Audio().Stop(0);
+}
+
 TEST(SdlBackendFactory, WithoutADisplaySaysSoInOneLine) {
   const char* names[] = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
   std::vector<std::optional<std::string>> saved;
