@@ -161,6 +161,8 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options, std:
     TTF_Quit();
     return fail(std::string("cannot create a renderer: ") + SDL_GetError());
   }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer.get(), &info) == 0) SDL_Log("SDL renderer: %s", info.name);
   return std::make_unique<SdlBackend>(std::move(window), std::move(renderer), options.resources);
 }
 
