@@ -1,10 +1,169 @@
 #include "engine/backends/sdl/sdl_backend.h"
 
-namespace pelorine::engine {
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
 
-std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& /*options*/, std::string& error) {
-  error = "the SDL backend is not built yet";
-  return nullptr;
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/backends/sdl/event_translator.h"
+#include "engine/backends/sdl/frame_pacer.h"
+#include "engine/backends/sdl/sdl_audio.h"
+#include "engine/backends/sdl/sdl_handles.h"
+#include "engine/backends/sdl/sdl_painter.h"
+
+namespace pelorine::engine {
+namespace {
+
+using namespace sdl;  // NOLINT(google-build-using-namespace)
+
+constexpr float kDefaultDpi = 96;  // what desktops report when they know no better
+
+bool Unset(const char* name) {
+  const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read once at start-up
+  return value == nullptr || *value == '\0';
+}
+
+// The window, its renderer and everything that draws or sounds through them.
+class SdlBackend final : public Backend {
+ public:
+  SdlBackend(WindowPtr window, RendererPtr renderer, const ResourceLocator* resources)
+      : window_(std::move(window)),
+        renderer_(std::move(renderer)),
+        painter_(std::make_unique<SdlPainter>(renderer_.get(), resources)),
+        audio_(std::make_unique<SdlAudio>(resources)),
+        pacer_(
+            [] {
+              return static_cast<double>(SDL_GetPerformanceCounter()) /
+                     static_cast<double>(SDL_GetPerformanceFrequency());
+            },
+            [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000)); }) {}
+
+  ~SdlBackend() override {
+    audio_.reset();
+    painter_.reset();  // textures and fonts before their renderer and TTF
+    renderer_.reset();
+    window_.reset();
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  [[nodiscard]] ScreenInfo Screen() const override {
+    ScreenInfo info;
+    SDL_GetRendererOutputSize(renderer_.get(), &info.width, &info.height);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    float ddpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || !(ddpi > 1))
+      ddpi = kDefaultDpi;
+    // The display reports window units; drawing pixels may be denser.
+    info.dpi = ww > 0 ? ddpi * static_cast<float>(info.width) / static_cast<float>(ww) : ddpi;
+    return info;
+  }
+
+  void PollEvents(std::vector<PlatformEvent>& out) override {
+    PointerSpace space;
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    space.pixelWidth = static_cast<float>(pw);
+    space.pixelHeight = static_cast<float>(ph);
+    space.scaleX = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1;
+    space.scaleY = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+      if (auto e = events_.Translate(event, space)) out.push_back(*e);
+    }
+  }
+
+  double NextFrame(double targetFrameRate) override { return pacer_.NextFrame(targetFrameRate); }
+
+  void Present(const DrawList& frame) override {
+    painter_->Draw(frame);
+    SDL_RenderPresent(renderer_.get());
+    last_ = frame;
+    presented_ = true;
+  }
+
+  AudioBackend& Audio() override { return *audio_; }
+
+  bool SaveScreenshot(const std::string& pngPath) override {
+    if (!presented_) return false;
+    // The back buffer is undefined after a present: draw the frame again.
+    painter_->Draw(last_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!shot || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                      shot->pitch) != 0) {
+      SDL_Log("cannot read the screen back: %s", SDL_GetError());
+      return false;
+    }
+    if (IMG_SavePNG(shot.get(), pngPath.c_str()) != 0) {
+      SDL_Log("cannot write %s: %s", pngPath.c_str(), IMG_GetError());
+      return false;
+    }
+    return true;
+  }
+
+  [[nodiscard]] bool IsHeadless() const override { return false; }
+
+  float MeasureTextWidth(std::string_view text, float fontSize, std::string_view language) override {
+    return painter_->MeasureTextWidth(text, fontSize, language);
+  }
+
+ private:
+  WindowPtr window_;
+  RendererPtr renderer_;
+  std::unique_ptr<SdlPainter> painter_;
+  std::unique_ptr<SdlAudio> audio_;
+  EventTranslator events_;
+  FramePacer pacer_;
+  DrawList last_;
+  bool presented_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options, std::string& error) {
+  if (Unset("SDL_VIDEODRIVER") && Unset("DISPLAY") && Unset("WAYLAND_DISPLAY")) {
+    error = "no display available (DISPLAY is unset)";
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot open the display: ") + SDL_GetError();
+    return nullptr;
+  }
+  auto fail = [&](std::string message) -> std::unique_ptr<Backend> {
+    error = std::move(message);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  };
+  if (TTF_Init() != 0) return fail(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+  WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.windowWidth, options.windowHeight,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) {
+    TTF_Quit();
+    return fail(std::string("cannot open a window: ") + SDL_GetError());
+  }
+  RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) {
+    window.reset();
+    TTF_Quit();
+    return fail(std::string("cannot create a renderer: ") + SDL_GetError());
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer.get(), &info) == 0) SDL_Log("SDL renderer: %s", info.name);
+  return std::make_unique<SdlBackend>(std::move(window), std::move(renderer), options.resources);
 }
 
 }  // namespace pelorine::engine

@@ -1,0 +1,245 @@
+#include "engine/backends/sdl/sdl_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backends/sdl/fill_geometry.h"
+#include "engine/backends/sdl/utf.h"
+
+namespace pelorine::engine::sdl {
+namespace {
+
+constexpr std::uint64_t kTextKeepFrames = 120;  // unused text textures go after ~2 s
+constexpr std::size_t kMaxMeasured = 4096;
+
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// Scenes in the middle of a tween can hand over odd numbers; none may turn
+// into a giant texture or an undefined float-to-int conversion.
+bool Drawable(const Rect& r) {
+  constexpr float kLimit = 1e6F;
+  return std::isfinite(r.x) && std::isfinite(r.y) && r.w > 0 && r.h > 0 && r.w < kLimit && r.h < kLimit;
+}
+
+// Text without colour tags is rasterised white and tinted when drawn, so a
+// colour tween does not re-render it every frame.
+bool TintedWhenDrawn(const DrawTextCmd& c) { return c.text.find("<color=") == std::string::npos; }
+
+std::string TextKey(const DrawTextCmd& c) {
+  std::string key = c.text;
+  key += '\x1f';
+  const std::string color = TintedWhenDrawn(c) ? std::string("tint")
+                                               : std::to_string(c.color.r) + ',' + std::to_string(c.color.g) +
+                                                     ',' + std::to_string(c.color.b);
+  key += std::to_string(std::lround(c.fontSize * 4)) + ',' + std::to_string(std::lround(c.rect.w)) + ',' +
+         color + ',' + std::to_string(std::lround(c.lineSpacing * 100)) + ',' +
+         std::to_string(static_cast<int>(c.hAlign)) + (c.bold ? ",b," : ",r,") + c.language;
+  return key;
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, const ResourceLocator* resources)
+    : renderer_(renderer), images_(renderer, resources) {}
+
+void SdlPainter::Draw(const DrawList& frame) {
+  ++frame_;
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b,
+                         frame.clearColor.a);
+  SDL_RenderClear(renderer_);
+  for (const DrawCmd& cmd : frame.commands) {
+    std::visit(
+        Overloaded{[&](const DrawRectCmd& c) { DrawRect(c); }, [&](const DrawImageCmd& c) { DrawImage(c); },
+                   [&](const DrawTextCmd& c) { DrawText(c); },
+                   [&](const PushClipCmd& c) { PushClip(c.rect); }, [&](const PopClipCmd&) { PopClip(); }},
+        cmd);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (frame_ % 30 == 0) SweepTextCache();
+}
+
+void SdlPainter::PushClip(const Rect& rect) {
+  const int x0 = static_cast<int>(std::floor(rect.x)), y0 = static_cast<int>(std::floor(rect.y));
+  const int x1 = static_cast<int>(std::ceil(rect.x + rect.w)),
+            y1 = static_cast<int>(std::ceil(rect.y + rect.h));
+  SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (!clips_.empty()) {
+    SDL_Rect both{0, 0, 0, 0};
+    if (SDL_IntersectRect(&clips_.back(), &r, &both) == SDL_FALSE) both = {r.x, r.y, 0, 0};
+    r = both;
+  }
+  clips_.push_back(r);
+  SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void SdlPainter::PopClip() {
+  if (clips_.empty()) return;  // unbalanced pops are the scene's bug; do not crash on them
+  clips_.pop_back();
+  SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+}
+
+void SdlPainter::DrawTriangles(SDL_Texture* texture, const std::vector<FillVertex>& vertices, Color color) {
+  if (vertices.empty()) return;
+  std::vector<SDL_Vertex> v(vertices.size());
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    v[i].position = {vertices[i].x, vertices[i].y};
+    v[i].color = {color.r, color.g, color.b, color.a};
+    v[i].tex_coord = {vertices[i].u, vertices[i].v};
+  }
+  SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void SdlPainter::DrawRect(const DrawRectCmd& cmd) {
+  if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
+  if (!Drawable(cmd.rect)) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (cmd.rotationDeg == 0) {
+    SDL_SetRenderDrawColor(renderer_, cmd.color.r, cmd.color.g, cmd.color.b, cmd.color.a);
+    const SDL_FRect r = ToSdl(cmd.rect);
+    SDL_RenderFillRectF(renderer_, &r);
+    return;
+  }
+  DrawTriangles(nullptr, FillTriangles(cmd.rect, FillMethod::None, 1, cmd.rotationDeg), cmd.color);
+}
+
+void SdlPainter::DrawPlaceholder(const Rect& rect) {
+  // Magenta with a dark cross: impossible to mistake for real art.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 255, 0, 255, 255);
+  const SDL_FRect r = ToSdl(rect);
+  SDL_RenderFillRectF(renderer_, &r);
+  SDL_SetRenderDrawColor(renderer_, 40, 0, 40, 255);
+  SDL_RenderDrawLineF(renderer_, r.x, r.y, r.x + r.w, r.y + r.h);
+  SDL_RenderDrawLineF(renderer_, r.x + r.w, r.y, r.x, r.y + r.h);
+}
+
+void SdlPainter::DrawImage(const DrawImageCmd& cmd) {
+  if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
+  if (cmd.color.a == 0 || !Drawable(cmd.rect)) return;
+  const auto sprite = images_.Get(cmd.sprite, cmd.rect.w, cmd.rect.h);
+  if (!sprite) {
+    DrawPlaceholder(cmd.rect);
+    return;
+  }
+  Rect rect = cmd.rect;
+  if (cmd.preserveAspect) {
+    rect = FitPreservingAspect(rect, static_cast<float>(sprite->width), static_cast<float>(sprite->height));
+  }
+  SDL_Texture* tex = sprite->texture;
+  if (cmd.fill == FillMethod::None) {
+    SDL_SetTextureColorMod(tex, cmd.color.r, cmd.color.g, cmd.color.b);
+    SDL_SetTextureAlphaMod(tex, cmd.color.a);
+    const SDL_FRect dst = ToSdl(rect);
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, cmd.rotationDeg, nullptr, SDL_FLIP_NONE);
+    return;
+  }
+  // Vertex colours carry the tint here.
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  DrawTriangles(tex, FillTriangles(rect, cmd.fill, cmd.fillAmount, cmd.rotationDeg), cmd.color);
+}
+
+const SdlPainter::CachedText* SdlPainter::Text(const DrawTextCmd& cmd) {
+  std::string key = TextKey(cmd);
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  TextStyle style;
+  style.fontSize = cmd.fontSize;
+  style.color =
+      TintedWhenDrawn(cmd) ? Color{255, 255, 255, 255} : Color{cmd.color.r, cmd.color.g, cmd.color.b, 255};
+  style.lineSpacing = std::isfinite(cmd.lineSpacing) ? std::clamp(cmd.lineSpacing, 0.0F, 100.0F) : 1;
+  style.hAlign = cmd.hAlign;
+  style.bold = cmd.bold;
+  style.language = cmd.language;
+  style.wrapWidth = cmd.rect.w;
+  RenderedText rendered = text_.Render(DecodeUtf8(cmd.text), style);
+  CachedText entry;
+  entry.inkLeft = rendered.inkLeft;
+  entry.padX = rendered.padX;
+  entry.padY = rendered.padY;
+  entry.width = rendered.width;
+  entry.height = rendered.height;
+  entry.rtl = rendered.rtl;
+  entry.lastUsed = frame_;
+  if (rendered.surface) {
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, rendered.surface.get()));
+    if (entry.texture) {
+      SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+      entry.w = rendered.surface->w;
+      entry.h = rendered.surface->h;
+    }
+  }
+  return &texts_.emplace(std::move(key), std::move(entry)).first->second;
+}
+
+void SdlPainter::DrawText(const DrawTextCmd& cmd) {
+  if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
+  if (cmd.color.a == 0 || cmd.text.empty() || !(cmd.fontSize >= 1 && cmd.fontSize <= 1000)) return;
+  if (!std::isfinite(cmd.rect.x) || !std::isfinite(cmd.rect.y) || !std::isfinite(cmd.rect.h) ||
+      !(std::abs(cmd.rect.w) < 1e6F)) {
+    return;
+  }
+  const CachedText* t = Text(cmd);
+  if (t == nullptr || !t->texture) return;
+  float x = cmd.rect.x;
+  switch (EffectiveAlign(cmd.hAlign, t->rtl)) {
+    case HAlign::Left:
+      break;
+    case HAlign::Center:
+      x += (cmd.rect.w - t->width) / 2;
+      break;
+    case HAlign::Right:
+      x += cmd.rect.w - t->width;
+      break;
+  }
+  float y = cmd.rect.y;
+  switch (cmd.vAlign) {
+    case VAlign::Top:
+      break;
+    case VAlign::Middle:
+      y += (cmd.rect.h - t->height) / 2;
+      break;
+    case VAlign::Bottom:
+      y += cmd.rect.h - t->height;
+      break;
+  }
+  const SDL_FRect dst{std::round(x + t->inkLeft - t->padX), std::round(y - t->padY), static_cast<float>(t->w),
+                      static_cast<float>(t->h)};
+  const SDL_FPoint centre{cmd.rect.x + cmd.rect.w / 2 - dst.x, cmd.rect.y + cmd.rect.h / 2 - dst.y};
+  if (TintedWhenDrawn(cmd)) {
+    SDL_SetTextureColorMod(t->texture.get(), cmd.color.r, cmd.color.g, cmd.color.b);
+  } else {
+    SDL_SetTextureColorMod(t->texture.get(), 255, 255, 255);
+  }
+  SDL_SetTextureAlphaMod(t->texture.get(), cmd.color.a);
+  SDL_RenderCopyExF(renderer_, t->texture.get(), nullptr, &dst, cmd.rotationDeg, &centre, SDL_FLIP_NONE);
+}
+
+void SdlPainter::SweepTextCache() {
+  std::erase_if(texts_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kTextKeepFrames; });
+}
+
+float SdlPainter::MeasureTextWidth(std::string_view text, float fontSize, std::string_view language) {
+  if (!(fontSize >= 1 && fontSize <= 1000)) return 0;
+  std::string key(text);
+  key += '\x1f' + std::to_string(std::lround(fontSize * 4)) + ',' + std::string(language);
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  if (widths_.size() >= kMaxMeasured) widths_.clear();
+  const float w = text_.MeasureWidth(DecodeUtf8(text), fontSize, language);
+  widths_.emplace(std::move(key), w);
+  return w;
+}
+
+}  // namespace pelorine::engine::sdl

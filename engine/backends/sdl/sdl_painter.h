@@ -1,0 +1,56 @@
+// Draws a DrawList with an SDL_Renderer: rects, sprites (tint, rotation,
+// fills), text blocks from a texture cache, and a clip stack.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backends/sdl/fill_geometry.h"
+#include "engine/backends/sdl/image_cache.h"
+#include "engine/backends/sdl/text_renderer.h"
+#include "engine/draw_list.h"
+
+namespace pelorine::engine::sdl {
+
+class SdlPainter {
+ public:
+  SdlPainter(SDL_Renderer* renderer, const ResourceLocator* resources);
+
+  // Draws into the back buffer; the caller presents.
+  void Draw(const DrawList& frame);
+  float MeasureTextWidth(std::string_view text, float fontSize, std::string_view language);
+  TextRenderer& Text() { return text_; }
+  [[nodiscard]] std::size_t CachedTextCount() const { return texts_.size(); }
+
+ private:
+  struct CachedText {
+    TexturePtr texture;
+    int w = 0, h = 0;
+    float inkLeft = 0, padX = 0, padY = 0, width = 0, height = 0;
+    bool rtl = false;
+    std::uint64_t lastUsed = 0;
+  };
+  void DrawRect(const DrawRectCmd& cmd);
+  void DrawImage(const DrawImageCmd& cmd);
+  void DrawText(const DrawTextCmd& cmd);
+  void PushClip(const Rect& rect);
+  void PopClip();
+  void DrawPlaceholder(const Rect& rect);
+  void DrawTriangles(SDL_Texture* texture, const std::vector<FillVertex>& vertices, Color color);
+  const CachedText* Text(const DrawTextCmd& cmd);
+  void SweepTextCache();
+
+  SDL_Renderer* renderer_;
+  ImageCache images_;
+  TextRenderer text_;
+  std::unordered_map<std::string, CachedText> texts_;
+  std::unordered_map<std::string, float> widths_;
+  std::vector<SDL_Rect> clips_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace pelorine::engine::sdl
