@@ -36,7 +36,7 @@ void ParallelFor(std::size_t count, unsigned threads, Task task) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app{"Paints the pictures and synthesises the sounds of the game into a data folder."};
   std::string out;
   std::string sheetPath;
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   if (only != "pictures") {
     ParallelFor(sounds.size(), threads, [&](std::size_t i) {
       const std::vector<float> samples = sounds[i].render();
-      const auto ogg = EncodeOggVorbis(samples, kSampleRate, sounds[i].loop ? 0.3F : 0.4F);
+      const auto ogg = EncodeOggVorbis(samples, kSampleRate, sounds[i].quality);
       if (!ogg) {
         errors[pictures.size() + i] = sounds[i].path + ": " + ogg.error();
         return;
@@ -114,4 +114,13 @@ int main(int argc, char** argv) {
   std::printf("pelorine-make-assets: %zu pictures, %zu sounds written under %s\n",
               manifest.size() - sounds.size(), sounds.size(), out.c_str());
   return 0;
+}
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {  // a bug, not bad input: say what and stop
+    std::fprintf(stderr, "pelorine-make-assets: internal error: %s\n", e.what());
+    return 2;
+  }
 }

@@ -42,6 +42,9 @@ struct Encoder {
 
 Result<std::vector<std::uint8_t>> EncodeOggVorbis(std::span<const float> samples, int sampleRate,
                                                   float quality) {
+  // libvorbis quietly clamps out-of-range qualities; say so instead.
+  if (quality < -0.1F || quality > 1.0F) return Error{"Vorbis quality must lie between -0.1 and 1"};
+  if (sampleRate <= 0) return Error{"sample rate must be positive"};
   Encoder e;
   if (vorbis_encode_init_vbr(&e.info, 1, sampleRate, quality) != 0)
     return Error{"libvorbis refused the encoder settings"};
@@ -61,11 +64,10 @@ Result<std::vector<std::uint8_t>> EncodeOggVorbis(std::span<const float> samples
 
   const std::size_t chunk = 4096;
   std::size_t at = 0;
-  bool ended = false;
-  while (!ended) {
+  for (;;) {
     const std::size_t n = std::min(chunk, samples.size() - at);
     if (n == 0) {
-      vorbis_analysis_wrote(&e.dsp, 0);
+      vorbis_analysis_wrote(&e.dsp, 0);  // end of stream
     } else {
       float** buffer = vorbis_analysis_buffer(&e.dsp, static_cast<int>(n));
       std::memcpy(buffer[0], samples.data() + at, n * sizeof(float));
@@ -78,20 +80,12 @@ Result<std::vector<std::uint8_t>> EncodeOggVorbis(std::span<const float> samples
       ogg_packet packet{};
       while (vorbis_bitrate_flushpacket(&e.dsp, &packet) != 0) {
         ogg_stream_packetin(&e.stream, &packet);
-        while (ogg_stream_pageout(&e.stream, &page) != 0) {
-          Append(out, page);
-          if (ogg_page_eos(&page) != 0) ended = true;
-        }
+        while (ogg_stream_pageout(&e.stream, &page) != 0) Append(out, page);
       }
     }
-    if (n == 0 && !ended) {
-      while (ogg_stream_flush(&e.stream, &page) != 0) {
-        Append(out, page);
-        if (ogg_page_eos(&page) != 0) ended = true;
-      }
-      ended = true;
-    }
+    if (n == 0) break;
   }
+  while (ogg_stream_flush(&e.stream, &page) != 0) Append(out, page);
   return out;
 }
 

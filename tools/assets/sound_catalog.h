@@ -11,6 +11,7 @@ struct SoundJob {
   std::string path;                            // resource path without ".ogg"
   bool loop = false;                           // music: the end runs seamlessly into the start
   std::function<std::vector<float>()> render;  // mono samples at kSampleRate
+  float quality = 0.4F;                        // Vorbis quality; the long music tracks use less
 };
 
 std::vector<SoundJob> SoundJobs();

@@ -36,6 +36,7 @@ std::vector<float> Chord(const Timbre& timbre, std::initializer_list<int> notes,
 
 std::vector<SoundJob> SoundJobs() {
   std::vector<SoundJob> jobs;
+  jobs.reserve(32);
   for (int i = 0; i < 12; ++i) {
     jobs.push_back({"sounds/note_sound_" + std::to_string(i + 1), false, [i] {
                       Mixer m(0.9, false);

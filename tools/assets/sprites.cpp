@@ -13,7 +13,7 @@
 namespace pelorine::assets {
 namespace {
 
-PictureJob Sprite(std::string name, int width, int height, std::function<void(Canvas&)> paint) {
+PictureJob Sprite(const std::string& name, int width, int height, std::function<void(Canvas&)> paint) {
   return {{"images/" + name}, [width, height, paint = std::move(paint)] {
             Canvas c(width, height);
             paint(c);

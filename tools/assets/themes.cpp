@@ -195,7 +195,6 @@ TimeOfDay MonthTime(int month) {
     case 4:
       return TimeOfDay::Dawn;
     case 5:
-      return TimeOfDay::Day;
     case 6:
       return TimeOfDay::Day;
     case 7:
