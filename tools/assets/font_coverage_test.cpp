@@ -8,6 +8,15 @@
 
 namespace {
 
+// fontconfig keeps its configuration until told to let go.
+struct FontconfigSession {
+  FontconfigSession() : ready(FcInit() == FcTrue) {}
+  ~FontconfigSession() { FcFini(); }
+  FontconfigSession(const FontconfigSession&) = delete;
+  FontconfigSession& operator=(const FontconfigSession&) = delete;
+  bool ready;
+};
+
 struct Coverage {
   const char* language;
   const char* family;
@@ -27,7 +36,8 @@ constexpr Coverage kLanguages[] = {
 };
 
 TEST(FontCoverage, EveryContentLanguageHasANotoFontForItsScript) {
-  ASSERT_TRUE(FcInit());
+  const FontconfigSession session;
+  ASSERT_TRUE(session.ready);
   for (const Coverage& c : kLanguages) {
     const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(),
                                                                           FcPatternDestroy);
