@@ -53,9 +53,11 @@ int Run(int argc, char** argv) {
   const fs::path root(out);
   const std::vector<PictureJob> pictures = PictureJobs();
   const std::vector<SoundJob> sounds = SoundJobs();
-  std::vector<std::string> manifest;
-  for (const PictureJob& job : pictures) manifest.insert(manifest.end(), job.paths.begin(), job.paths.end());
-  for (const SoundJob& job : sounds) manifest.push_back(job.path);
+  std::vector<ManifestEntry> manifest;
+  for (const PictureJob& job : pictures) {
+    for (const std::string& path : job.paths) manifest.push_back({path, job.note});
+  }
+  for (const SoundJob& job : sounds) manifest.push_back({job.path, job.note});
 
   std::vector<std::string> errors(pictures.size() + sounds.size());
   std::vector<PngImage> sheet(sheetPath.empty() ? 0 : pictures.size());

@@ -2,11 +2,12 @@
 
 namespace pelorine::assets {
 
-std::string FormatManifest(const std::vector<std::string>& paths) {
+std::string FormatManifest(const std::vector<ManifestEntry>& entries) {
   std::string out =
       "# Every picture and sound the game loads, by resource path without extension\n"
       "# (pictures .png, sounds .ogg). Written by tools/make-assets; do not edit.\n";
-  for (const std::string& p : paths) out += p + "\n";
+  for (const ManifestEntry& e : entries)
+    out += e.note.empty() ? e.path + "\n" : e.path + "  # " + e.note + "\n";
   return out;
 }
 
@@ -16,6 +17,7 @@ std::vector<std::string> ParseManifest(std::string_view text) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    line = line.substr(0, line.find(" #"));
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
     paths.emplace_back(line);

@@ -104,9 +104,11 @@ TEST_F(ShippedResources, EveryManifestEntryIsASafePathWithAFile) {
 }
 
 TEST(Manifest, SkipsCommentsBlankLinesAndLineEndings) {
-  const std::vector<std::string> paths = ParseManifest("# header\n\ncity/a\r\nimages/b  \n#x\nsounds/c");
+  const std::vector<std::string> paths =
+      ParseManifest("# header\n\ncity/a\r\nimages/b  # a tile\n#x\nsounds/c");
   EXPECT_EQ(paths, (std::vector<std::string>{"city/a", "images/b", "sounds/c"}));
-  EXPECT_EQ(ParseManifest(FormatManifest({"x/y", "z"})), (std::vector<std::string>{"x/y", "z"}));
+  EXPECT_EQ(ParseManifest(FormatManifest({{"x/y", "what it is"}, {"z", ""}})),
+            (std::vector<std::string>{"x/y", "z"}));
 }
 
 }  // namespace

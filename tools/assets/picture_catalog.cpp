@@ -35,7 +35,9 @@ std::vector<PictureJob> PictureJobs() {
   for (int group = 1; group <= kGroupCount; ++group) {
     for (int slot = 1; slot <= SlotsOf(group); ++slot) {
       const std::string name = "group" + TwoDigits(group) + "_" + std::to_string(slot);
-      jobs.push_back({{"city/" + name, "city/thumb/" + name}, [group, slot] {
+      jobs.push_back({{"city/" + name, "city/thumb/" + name},
+                      "level group picture: background (city/) and levels-map thumbnail (city/thumb/)",
+                      [group, slot] {
                         Canvas c(kBackgroundWidth, kBackgroundHeight, Color{0, 0, 0, 1});
                         const auto seed = static_cast<std::uint32_t>(group * 1000 + slot * 17);
                         const Theme theme = GroupTheme(group);
@@ -46,7 +48,7 @@ std::vector<PictureJob> PictureJobs() {
     }
   }
   for (int month = 1; month <= 12; ++month) {
-    jobs.push_back({{"months/" + TwoDigits(month)}, [month] {
+    jobs.push_back({{"months/" + TwoDigits(month)}, "daily puzzle background of the month", [month] {
                       Canvas c(kBackgroundWidth, kBackgroundHeight, Color{0, 0, 0, 1});
                       PaintScene(c, MonthTheme(month), SkyFor(MonthTime(month)),
                                  static_cast<std::uint32_t>(500 + month));

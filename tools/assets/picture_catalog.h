@@ -16,6 +16,7 @@ constexpr int kThumbHeight = 390;
 
 struct PictureJob {
   std::vector<std::string> paths;                // resource paths, without ".png"
+  std::string note;                              // what the screens use it for
   std::function<std::vector<PngImage>()> paint;  // one image per path, same order
 };
 

@@ -90,8 +90,8 @@ std::vector<SoundJob> MusicJobs() {
                   Pluck(),
                   {0, 1, 2, 1, 3, 1, 2, -1},
                   202U};
-  return {{"sounds/homeMusic", true, [home] { return Render(home); }, 0.3F},
-          {"sounds/gameMusic", true, [game] { return Render(game); }, 0.3F}};
+  return {{"sounds/homeMusic", "home screen music, loops", true, [home] { return Render(home); }, 0.3F},
+          {"sounds/gameMusic", "game screen music, loops", true, [game] { return Render(game); }, 0.3F}};
 }
 
 }  // namespace pelorine::assets
