@@ -164,6 +164,19 @@ float Restore(float x, float y) {
   return std::min(arc, ArrowHead(x, y, tip, {std::sin(a), -std::cos(a)}, 0.13F));
 }
 
+float NoAds(float x, float y) {
+  const float screen = std::abs(SdRoundBox(x, y, 0.5F, 0.5F, 0.3F, 0.22F, 0.06F)) - 0.04F;
+  const float stand = SdRoundBox(x, y, 0.5F, 0.78F, 0.12F, 0.025F, 0.02F);
+  const float slash = SdCapsule(x, y, {0.2F, 0.8F}, {0.8F, 0.2F}, 0.05F);
+  return std::min({screen, stand, slash});
+}
+
+float Clock(float x, float y) {
+  return std::min({Ring(x, y, 0.5F, 0.52F, 0.3F, 0.05F), SdCapsule(x, y, {0.5F, 0.52F}, {0.5F, 0.34F}, 0.04F),
+                   SdCapsule(x, y, {0.5F, 0.52F}, {0.63F, 0.6F}, 0.04F),
+                   SdRoundBox(x, y, 0.5F, 0.15F, 0.08F, 0.035F, 0.02F)});
+}
+
 UnitSdf IconShape(std::string_view name) {
   struct Entry {
     std::string_view name;
@@ -179,7 +192,8 @@ UnitSdf IconShape(std::string_view name) {
       {"sound", Sound},       {"notification", Notification},
       {"cloud", Cloud},       {"share", Share},
       {"language", Language}, {"play", Play},
-      {"restore", Restore},
+      {"restore", Restore},   {"noads", NoAds},
+      {"clock", Clock},
   };
   for (const Entry& e : kIcons) {
     if (e.name == name) return e.shape;

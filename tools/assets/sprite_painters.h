@@ -24,10 +24,15 @@ void PaintSwitch(Canvas& c, bool on);
 void PaintSparkle(Canvas& c);
 void PaintGlowDot(Canvas& c);
 
+// Shop (sprite_shop.cpp)
+void PaintCoinPile(Canvas& c, int coins);
+void PaintChest(Canvas& c);
+void PaintBurst(Canvas& c, Color colour);
+
 // White icon glyphs (sprite_icons.cpp), by name: "finder", "shuffle",
 // "bucket", "video", "settings", "back", "home", "levels", "shop", "daily",
 // "close", "music", "sound", "notification", "cloud", "share", "language",
-// "play", "restore".
+// "play", "restore", "noads", "clock".
 void PaintIcon(Canvas& c, std::string_view name);
 
 }  // namespace pelorine::assets

@@ -170,12 +170,23 @@ std::vector<PictureJob> SpriteJobs() {
   jobs.push_back(Sprite("particle_star", "sparkle for particle effects", 64, 64, PaintSparkle));
   jobs.push_back(Sprite("particle_dot", "soft glow dot for particle effects", 32, 32, PaintGlowDot));
   // icons, white, to sit on buttons
-  for (const char* icon :
-       {"finder", "shuffle", "bucket", "video", "settings", "back", "home", "levels", "shop", "daily",
-        "close", "music", "sound", "notification", "cloud", "share", "language", "play", "restore"}) {
+  for (const char* icon : {"finder", "shuffle", "bucket",   "video", "settings", "back",  "home",
+                           "levels", "shop",    "daily",    "close", "music",    "sound", "notification",
+                           "cloud",  "share",   "language", "play",  "restore",  "noads", "clock"}) {
     jobs.push_back(Sprite(std::string("icon_") + icon, std::string("icon, white: ") + icon, 96, 96,
                           [icon](Canvas& c) { PaintIcon(c, icon); }));
   }
+  // shop: coin packs from small to large, bundles, sale badge
+  const int pileCoins[] = {1, 2, 3, 5, 7, 10, 14};
+  for (int i = 0; i < 7; ++i) {
+    const int coins = pileCoins[i];
+    jobs.push_back(Sprite("coin_pile_" + std::to_string(i + 1),
+                          "shop: coin pack " + std::to_string(i + 1) + " of 7, smallest first", 200, 200,
+                          [coins](Canvas& c) { PaintCoinPile(c, coins); }));
+  }
+  jobs.push_back(Sprite("chest", "shop: bundle of coins and boosters", 240, 220, PaintChest));
+  jobs.push_back(Sprite("sale_burst", "shop: limited-time offer badge", 140, 140,
+                        [](Canvas& c) { PaintBurst(c, Hex(0xe8484f)); }));
   // buttons
   jobs.push_back(Sprite("button_green", "wide button: play, next, claim, collect", 420, 140,
                         [](Canvas& c) { Button(c, Hex(0x43bf5f)); }));
