@@ -21,7 +21,7 @@ std::vector<std::uint8_t> Shipped(const std::string& path) {
 // What the renderer pays: SDL2_image reading the file into a surface.
 void DecodePng(benchmark::State& state, const std::string& path) {
   const std::vector<std::uint8_t> bytes = Shipped(path);
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     benchmark::DoNotOptimize(surface);
     SDL_FreeSurface(surface);
@@ -37,7 +37,7 @@ BENCHMARK_CAPTURE(DecodePng, Tile180, std::string("images/tile_blue.png"))->Unit
 
 void DecodeVorbis(benchmark::State& state, const std::string& path) {
   const std::vector<std::uint8_t> bytes = Shipped(path);
-  for (auto _ : state) benchmark::DoNotOptimize(DecodeOgg(bytes));
+  while (state.KeepRunning()) benchmark::DoNotOptimize(DecodeOgg(bytes));
 }
 BENCHMARK_CAPTURE(DecodeVorbis, NoteEffect, std::string("sounds/note_sound_5.ogg"))
     ->Unit(benchmark::kMillisecond);
@@ -45,7 +45,7 @@ BENCHMARK_CAPTURE(DecodeVorbis, Music34s, std::string("sounds/homeMusic.ogg"))->
 
 void PaintBackground(benchmark::State& state) {
   const std::vector<pelorine::assets::PictureJob> jobs = pelorine::assets::PictureJobs();
-  for (auto _ : state) benchmark::DoNotOptimize(jobs[40].paint());
+  while (state.KeepRunning()) benchmark::DoNotOptimize(jobs[40].paint());
 }
 BENCHMARK(PaintBackground)->Unit(benchmark::kMillisecond);
 

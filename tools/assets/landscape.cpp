@@ -180,6 +180,27 @@ void PaintScene(Canvas& c, const Theme& theme, const Sky& sky, std::uint32_t see
     }
   }
   if (theme.underwater) {
+    // two small schools of fish, each swimming one way
+    for (int school = 0; school < 2; ++school) {
+      const float sx = w * (0.25F + 0.5F * Hash01(seed + 95, school));
+      const float sy = h * (0.3F + 0.25F * Hash01(seed + 96, school));
+      const float dir = school == 0 ? 1.0F : -1.0F;
+      const Color fish = Mix(sky.middle, Hex(0xffd27a), 0.55F);
+      for (int f = 0; f < 5; ++f) {
+        const float fx = sx + (Hash01(seed + 97, school * 8 + f) - 0.5F) * w * 0.22F;
+        const float fy = sy + (Hash01(seed + 98, school * 8 + f) - 0.5F) * h * 0.06F;
+        const float len = w * (0.022F + 0.01F * Hash01(seed + 99, school * 8 + f));
+        const std::vector<Vec2> tail = {{fx - dir * len * 0.8F, fy},
+                                        {fx - dir * len * 1.4F, fy - len * 0.45F},
+                                        {fx - dir * len * 1.4F, fy + len * 0.45F}};
+        c.Fill(
+            {fx - len * 1.6F, fy - len, fx + len * 1.6F, fy + len},
+            [=](float px, float py) {
+              return std::min(SdEllipse(px, py, fx, fy, len, len * 0.45F), SdPolygon(px, py, tail));
+            },
+            [=](float, float) { return WithAlpha(fish, 0.85F); });
+      }
+    }
     for (int k = 0; k < 36; ++k) {
       const float x = w * (0.15F + 0.7F * Hash01(seed + 91, k));
       const float y = h * Hash01(seed + 92, k) * 0.85F;
