@@ -123,22 +123,35 @@ void PaintTrophy(Canvas& c) {
 }
 
 void PaintHand(Canvas& c) {
-  // A pointing hand, finger up-left, for the swipe tutorial.
+  // A pointing hand, index finger up, for the swipe tutorial.
   const Frame f = FrameOf(c);
   const float s = f.s;
   const Color skin = Hex(0xffd9b8);
-  const float cx = f.cx, top = f.h * 0.06F;
+  const float cx = f.cx, top = f.h * 0.05F;
   const Sdf hand = [=](float x, float y) {
     const float finger =
-        SdCapsule(x, y, {cx - s * 0.08F, top + s * 0.12F}, {cx - s * 0.08F, top + s * 0.62F}, s * 0.1F);
-    const float palm = SdRoundBox(x, y, cx + s * 0.08F, top + s * 0.88F, s * 0.27F, s * 0.26F, s * 0.16F);
+        SdCapsule(x, y, {cx - s * 0.1F, top + s * 0.1F}, {cx - s * 0.1F, top + s * 0.62F}, s * 0.095F);
+    const float palm = SdRoundBox(x, y, cx + s * 0.06F, top + s * 0.9F, s * 0.26F, s * 0.24F, s * 0.15F);
     const float thumb =
-        SdCapsule(x, y, {cx - s * 0.2F, top + s * 0.86F}, {cx - s * 0.36F, top + s * 0.66F}, s * 0.085F);
-    const float knuckles = std::min(SdCircle(x, y, cx + s * 0.11F, top + s * 0.66F, s * 0.1F),
-                                    SdCircle(x, y, cx + s * 0.28F, top + s * 0.7F, s * 0.09F));
+        SdCapsule(x, y, {cx - s * 0.12F, top + s * 0.94F}, {cx - s * 0.3F, top + s * 0.76F}, s * 0.08F);
+    float knuckles = 1e9F;
+    for (int k = 0; k < 3; ++k) {
+      const float kx = cx + s * (0.05F + 0.12F * static_cast<float>(k));
+      knuckles = std::min(knuckles, SdCapsule(x, y, {kx, top + s * 0.66F}, {kx, top + s * 0.8F}, s * 0.065F));
+    }
     return std::min({finger, palm, thumb, knuckles});
   };
-  Glossy(c, {cx - s * 0.45F, top, cx + s * 0.36F, top + s * 1.14F}, hand, skin, 0.02F);
+  Glossy(c, {cx - s * 0.4F, top, cx + s * 0.34F, top + s * 1.14F}, hand, skin, 0.02F);
+  // creases between the curled fingers
+  for (int k = 0; k < 2; ++k) {
+    const float kx = cx + s * (0.11F + 0.12F * static_cast<float>(k));
+    c.Fill(
+        {kx - 3, top + s * 0.6F, kx + 3, top + s * 0.82F},
+        [=](float x, float y) {
+          return SdCapsule(x, y, {kx, top + s * 0.64F}, {kx, top + s * 0.76F}, s * 0.006F);
+        },
+        [=](float, float) { return WithAlpha(Darken(skin, 0.3F), 0.6F); });
+  }
 }
 
 void PaintArrow(Canvas& c) {

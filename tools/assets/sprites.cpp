@@ -119,6 +119,8 @@ std::vector<PictureJob> SpriteJobs() {
                         [](Canvas& c) { Tile(c, Hex(0x3d8fe0)); }));
   jobs.push_back(Sprite("tile_orange", "letter tile marked by the finder (orangeImage)", 180, 180,
                         [](Canvas& c) { Tile(c, Hex(0xff9a2e)); }));
+  jobs.push_back(Sprite("tile_selected", "letter tile while it is part of the swipe", 180, 180,
+                        [](Canvas& c) { Tile(c, Hex(0xffc93c)); }));
   jobs.push_back(Sprite("tile_green", "letter tile of a found word, for its flash", 180, 180,
                         [](Canvas& c) { Tile(c, Hex(0x3fbf62)); }));
   // daily calendar
