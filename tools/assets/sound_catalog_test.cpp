@@ -72,6 +72,34 @@ TEST(SoundCatalog, MusicIsLongAndLoopsWithoutASeam) {
   EXPECT_EQ(tracks, 2);
 }
 
+// Strongest period by autocorrelation over a window after the attack, in Hz.
+double PitchOf(const DecodedSound& s) {
+  const std::size_t start = static_cast<std::size_t>(s.sampleRate) / 20;
+  const std::size_t window = static_cast<std::size_t>(s.sampleRate) / 10;
+  double bestScore = -1, bestLag = 1;
+  for (std::size_t lag = static_cast<std::size_t>(s.sampleRate) / 2500;
+       lag < static_cast<std::size_t>(s.sampleRate) / 200; ++lag) {
+    double score = 0;
+    for (std::size_t i = start; i < start + window; ++i) score += s.samples[i] * s.samples[i + lag];
+    if (score > bestScore) {
+      bestScore = score;
+      bestLag = static_cast<double>(lag);
+    }
+  }
+  return s.sampleRate / bestLag;
+}
+
+TEST(SoundCatalog, SwipeNotesRiseStepByStep) {
+  double previous = 0;
+  for (int note = 1; note <= 12; ++note) {
+    const double hz = PitchOf(Load("sounds/note_sound_" + std::to_string(note)));
+    EXPECT_GT(hz, previous * 1.04) << "note " << note << " is not a step above the one before";
+    EXPECT_LT(hz, previous == 0 ? 2000 : previous * 1.15)
+        << "note " << note << " jumps more than a whole tone";
+    previous = hz;
+  }
+}
+
 // Catches synthesis changed in code but not regenerated.
 TEST(SoundCatalog, ShippedEffectMatchesWhatTheGeneratorMakes) {
   for (const SoundJob& job : SoundJobs()) {
