@@ -105,4 +105,13 @@ void AppendJsonDouble(std::string& out, double value) {
   if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
+std::string BeginEventLine(std::string_view kind, std::string_view name) {
+  std::string line = "{\"kind\":";
+  AppendJsonString(line, kind);
+  line += ",\"name\":";
+  AppendJsonString(line, name);
+  line += ",\"parameters\":{";
+  return line;
+}
+
 }  // namespace pelorine::services

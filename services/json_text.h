@@ -15,4 +15,8 @@ void AppendJsonString(std::string& out, std::string_view text);
 // or exponent so readers keep it a double; NaN and infinities become null.
 void AppendJsonDouble(std::string& out, double value);
 
+// Starts an event line: {"kind":KIND,"name":NAME,"parameters":{ — the
+// caller appends the parameters and closes with "}}".
+std::string BeginEventLine(std::string_view kind, std::string_view name);
+
 }  // namespace pelorine::services

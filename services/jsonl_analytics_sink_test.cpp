@@ -6,6 +6,7 @@
 #include <simdjson.h>
 
 #include "services/file_io.h"
+#include "services/jsonl_attribution_sink.h"
 #include "services/scratch_folder.h"
 
 namespace pelorine::services {
@@ -17,14 +18,14 @@ TEST(JsonlAnalyticsSinkTest, AdImpressionKeepsParameterOrderAndTypes) {
       {"ad_unit_name", std::string("729fae923d5a4fd1")}, {"ad_format", std::string("INTER")},
       {"value", 0.25},                                   {"currency", std::string("USD")},
       {"count", std::int64_t{1}},                        {"whole", 2.0}};
-  EXPECT_EQ(JsonlAnalyticsSink::AnalyticsLine("custom_ad_impression", parameters),
+  EXPECT_EQ(JsonlAnalyticsSink::Line("custom_ad_impression", parameters),
             R"({"kind":"analytics","name":"custom_ad_impression","parameters":{"ad_platform":"pelorine-stand-in",)"
             R"("ad_source":"StandIn","ad_unit_name":"729fae923d5a4fd1","ad_format":"INTER","value":0.25,)"
             R"("currency":"USD","count":1,"whole":2.0}})");
 }
 
 TEST(JsonlAnalyticsSinkTest, AttributionLinesAreMarkedAsSuch) {
-  EXPECT_EQ(JsonlAnalyticsSink::AttributionLine(kAchievementUnlockedEvent, {{"description", "Level_50"}}),
+  EXPECT_EQ(JsonlAttributionSink::Line(kAchievementUnlockedEvent, {{"description", "Level_50"}}),
             R"({"kind":"attribution","name":"achievement_unlocked","parameters":{"description":"Level_50"}})");
 }
 
@@ -50,7 +51,7 @@ TEST(JsonlAnalyticsSinkTest, EscapesEverythingJsonNeedsAndRepairsBadUtf8) {
   simdjson::dom::parser parser;
   for (const Escape& c : cases) {
     const std::vector<AnalyticsParameter> parameters{{c.raw, c.raw}};
-    const std::string line = JsonlAnalyticsSink::AnalyticsLine(c.raw, parameters);
+    const std::string line = JsonlAnalyticsSink::Line(c.raw, parameters);
     EXPECT_THAT(line, ::testing::HasSubstr(",\"parameters\":{" + c.written + ":" + c.written + "}}")) << c.raw;
     simdjson::dom::element root;
     ASSERT_EQ(parser.parse(line).get(root), simdjson::SUCCESS) << line;
@@ -62,7 +63,7 @@ TEST(JsonlAnalyticsSinkTest, EscapesEverythingJsonNeedsAndRepairsBadUtf8) {
 
 TEST(JsonlAnalyticsSinkTest, NonFiniteDoublesBecomeNull) {
   const std::vector<AnalyticsParameter> parameters{{"value", std::numeric_limits<double>::infinity()}};
-  EXPECT_THAT(JsonlAnalyticsSink::AnalyticsLine("x", parameters), ::testing::HasSubstr(R"({"value":null})"));
+  EXPECT_THAT(JsonlAnalyticsSink::Line("x", parameters), ::testing::HasSubstr(R"({"value":null})"));
 }
 
 TEST(JsonlAnalyticsSinkTest, AppendsOneLinePerEventAcrossRuns) {
@@ -70,11 +71,13 @@ TEST(JsonlAnalyticsSinkTest, AppendsOneLinePerEventAcrossRuns) {
   MemoryLog log;
   const auto file = folder.path() / "data" / "analytics.jsonl";
   {
-    JsonlAnalyticsSink sink(file, log);
-    sink.LogEvent("LEVEL_1", "count", 1);
-    sink.SendEvent(kAchievementUnlockedEvent, {{std::string(kDescriptionKey), "Level_50"}});
+    auto lines = std::make_shared<JsonLinesFile>(file, log);
+    JsonlAnalyticsSink analytics(lines);
+    JsonlAttributionSink attribution(lines);
+    analytics.LogEvent("LEVEL_1", "count", 1);
+    attribution.SendEvent(kAchievementUnlockedEvent, {{std::string(kDescriptionKey), "Level_50"}});
   }
-  JsonlAnalyticsSink again(file, log);
+  JsonlAnalyticsSink again(std::make_shared<JsonLinesFile>(file, log));
   again.LogEvent("RATE_STAR_4", "count", 1);
   EXPECT_EQ(ReadWholeFile(file).value(),
             "{\"kind\":\"analytics\",\"name\":\"LEVEL_1\",\"parameters\":{\"count\":1}}\n"
@@ -87,7 +90,7 @@ TEST(JsonlAnalyticsSinkTest, AppendsOneLinePerEventAcrossRuns) {
 TEST(JsonlAnalyticsSinkTest, UnwritableFileIsLoggedOnceAndTheGameGoesOn) {
   ScratchFolder folder;
   MemoryLog log;
-  JsonlAnalyticsSink sink(folder.path(), log);  // a folder cannot be opened as the file
+  JsonlAnalyticsSink sink(std::make_shared<JsonLinesFile>(folder.path(), log));  // a folder is not a file
   sink.LogEvent("LEVEL_1", "count", 1);
   sink.LogEvent("LEVEL_10", "count", 1);
   ASSERT_EQ(log.Entries().size(), 1U);

@@ -43,11 +43,9 @@ std::string_view PlacementOf(AdFormat format) {
 }  // namespace
 
 StandInAdService::StandInAdService(StandInAdSettings settings, CallbackQueue& callbacks, Log& log)
-    : settings_(std::move(settings)), callbacks_(callbacks), log_(log) {
+    : settings_(std::move(settings)), poster_(callbacks), log_(log) {
   LoadStoredConsent();
 }
-
-StandInAdService::~StandInAdService() { *alive_ = false; }
 
 void StandInAdService::LoadStoredConsent() {
   if (settings_.consentFile.empty()) return;
@@ -61,15 +59,8 @@ void StandInAdService::LoadStoredConsent() {
   log_.Warning("Ad consent file " + settings_.consentFile.string() + " is unreadable or corrupt; ignoring it");
 }
 
-void StandInAdService::Post(std::function<void()> step) {
-  callbacks_.Post([alive = std::weak_ptr<bool>(alive_), step = std::move(step)] {
-    const auto token = alive.lock();
-    if (token && *token) step();
-  });
-}
-
 void StandInAdService::Notify(std::function<void(AdListener&)> notification) {
-  Post([this, notification = std::move(notification)] {
+  poster_.Post([this, notification = std::move(notification)] {
     if (listener_ != nullptr) notification(*listener_);
   });
 }
@@ -81,7 +72,7 @@ void StandInAdService::Initialize(std::function<void(const AdInitResult&)> onIni
 
 void StandInAdService::CompleteInitialization() {
   if (!pendingInit_ || settings_.initialization == StandInAdSettings::Initialization::kNever) return;
-  Post([this, done = std::exchange(pendingInit_, nullptr)] {
+  poster_.Post([this, done = std::exchange(pendingInit_, nullptr)] {
     initialized_ = true;
     done(AdInitResult{settings_.consentRulesApply, storedConsent_.has_value()});
   });
@@ -120,7 +111,7 @@ void StandInAdService::Load(AdFormat format, std::string_view unitId) {
     return;
   }
   // Ready together with the notification, as a real service reports it.
-  Post([this, format, unit, info = InfoFor(format, unitId)] {
+  poster_.Post([this, format, unit, info = InfoFor(format, unitId)] {
     ready_.insert({format, unit});
     if (listener_ == nullptr) return;
     if (format == AdFormat::kInterstitial) listener_->OnInterstitialLoaded(unit, info);

@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "services/ad_service.h"
 #include "services/callback_queue.h"
+#include "services/guarded_poster.h"
 #include "services/log.h"
 
 namespace pelorine::services {
@@ -48,7 +48,6 @@ class StandInAdService final : public AdService {
   enum class Outcome { kClosed, kRewarded };
 
   StandInAdService(StandInAdSettings settings, CallbackQueue& callbacks, Log& log);
-  ~StandInAdService() override;
   StandInAdService(const StandInAdService&) = delete;
   StandInAdService& operator=(const StandInAdService&) = delete;
 
@@ -103,17 +102,13 @@ class StandInAdService final : public AdService {
   void Show(AdFormat format, std::string_view unitId);
   void Close(bool paid);
   AdInfo InfoFor(AdFormat format, std::string_view unitId) const;
-  // Queues a step of the service, dropped if the service is gone by the
-  // time the queue runs.
-  void Post(std::function<void()> step);
   // Queues a notification for whoever listens when it is delivered.
   void Notify(std::function<void(AdListener&)> notification);
   void LoadStoredConsent();
 
   StandInAdSettings settings_;
-  CallbackQueue& callbacks_;
+  GuardedPoster poster_;
   Log& log_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   AdListener* listener_ = nullptr;
   std::string sdkKey_;
   bool initialized_ = false;
