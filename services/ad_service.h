@@ -11,7 +11,15 @@ namespace pelorine::services {
 
 enum class AdFormat { kInterstitial, kRewarded, kBanner };
 
-enum class AdErrorCode { kUnspecified, kNoFill, kNetworkError, kNetworkTimeout, kNotInitialized, kAdNotReady, kDisplayFailed };
+enum class AdErrorCode {
+  kUnspecified,
+  kNoFill,
+  kNetworkError,
+  kNetworkTimeout,
+  kNotInitialized,
+  kAdNotReady,
+  kDisplayFailed
+};
 // The code's name as log lines print it ("NoFill").
 std::string_view AdErrorCodeName(AdErrorCode code);
 
@@ -92,7 +100,8 @@ class AdService {
   [[nodiscard]] virtual bool IsRewardedReady(std::string_view unitId) const = 0;
   virtual void ShowRewarded(std::string_view unitId) = 0;
 
-  virtual void SetBannerExtraParameter(std::string_view unitId, std::string_view key, std::string_view value) = 0;
+  virtual void SetBannerExtraParameter(std::string_view unitId, std::string_view key,
+                                       std::string_view value) = 0;
   virtual void CreateBanner(std::string_view unitId, BannerPosition position) = 0;
   virtual void ShowBanner(std::string_view unitId) = 0;
   virtual void HideBanner(std::string_view unitId) = 0;

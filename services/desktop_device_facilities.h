@@ -30,8 +30,8 @@ class DesktopDeviceFacilities final : public DeviceFacilities {
     std::string storePageUrl;
   };
 
-  DesktopDeviceFacilities(Settings settings, Log& log, RandomSource& random, std::unique_ptr<ProcessLauncher> launcher,
-                          Environment environment);
+  DesktopDeviceFacilities(Settings settings, Log& log, RandomSource& random,
+                          std::unique_ptr<ProcessLauncher> launcher, Environment environment);
 
   std::string DeviceId() override { return ids_.Get(); }
   [[nodiscard]] std::string DeviceLanguage() const override;

@@ -31,13 +31,14 @@ class RecordingLauncher final : public ProcessLauncher {
 class DeviceFacilitiesTest : public ::testing::Test {
  protected:
   DesktopDeviceFacilities Make(std::map<std::string, std::string, std::less<>> env = {}) {
-    return DesktopDeviceFacilities({folder_.path(), "https://play.example/store?id=pelorine"}, log_, random_,
-                                   std::make_unique<RecordingLauncher>(launches_),
-                                   [env = std::move(env)](std::string_view name) -> std::optional<std::string> {
-                                     const auto it = env.find(name);
-                                     if (it == env.end()) return std::nullopt;
-                                     return it->second;
-                                   });
+    return DesktopDeviceFacilities(
+        {folder_.path(), "https://play.example/store?id=pelorine"}, log_, random_,
+        std::make_unique<RecordingLauncher>(launches_),
+        [env = std::move(env)](std::string_view name) -> std::optional<std::string> {
+          const auto it = env.find(name);
+          if (it == env.end()) return std::nullopt;
+          return it->second;
+        });
   }
   std::filesystem::path IdFile() const { return folder_.path() / "device-id"; }
 
@@ -52,7 +53,8 @@ TEST_F(DeviceFacilitiesTest, DeviceIdIsMadeOnceAndKeptAcrossRuns) {
   EXPECT_TRUE(DeviceIdStore::IsValid(first)) << first;
   EXPECT_EQ(ReadWholeFile(IdFile()).value(), first + "\n");
   SeededRandomSource otherSeed{7};
-  DesktopDeviceFacilities again({folder_.path(), ""}, log_, otherSeed, std::make_unique<PosixProcessLauncher>(),
+  DesktopDeviceFacilities again({folder_.path(), ""}, log_, otherSeed,
+                                std::make_unique<PosixProcessLauncher>(),
                                 DesktopDeviceFacilities::ProcessEnvironment());
   EXPECT_EQ(again.DeviceId(), first);
   EXPECT_EQ(again.DeviceId(), first);
@@ -126,23 +128,39 @@ TEST_F(DeviceFacilitiesTest, RefusedAddressesNeverReachTheLauncher) {
 }
 
 TEST(WebAddressTest, AcceptsOnlyPlainHttpAndHttps) {
-  for (const char* good : {"https://example.com", "http://example.com/", "HTTPS://Example.com/Path?a=1&b=%2F#top",
-                           "https://example.com:8443/x", "https://[::1]:80/", "https://play.google.com/store/"
-                                                                             "apps/details?id=a.b.c"}) {
+  for (const char* good :
+       {"https://example.com", "http://example.com/", "HTTPS://Example.com/Path?a=1&b=%2F#top",
+        "https://example.com:8443/x", "https://[::1]:80/",
+        "https://play.google.com/store/"
+        "apps/details?id=a.b.c"}) {
     EXPECT_TRUE(CheckWebAddress(good)) << good;
   }
   const std::string tooLong = "https://example.com/" + std::string(2100, 'a');
-  for (const std::string& bad :
-       {std::string(""), std::string("example.com"), std::string("file:///etc/passwd"),
-        std::string("javascript:alert(1)"), std::string("market://details?id=x"), std::string("ftp://example.com"),
-        std::string("--help"), std::string("https://"), std::string("https:///path"), std::string("https://:80/"),
-        std::string("https://user@evil.example"), std::string("https://good.example:pass@evil.example/"),
-        std::string("https://example.com/a b"), std::string("https://example.com/\n--new-window"),
-        std::string("https://example.com/\"quoted\""), std::string("https://example.com/`id`"),
-        std::string("https://example.com/%zz"), std::string("https://example.com/%4"),
-        std::string("https://exämple.com"), std::string("https://example.com:80a/"),
-        std::string("https://example.com:/"), std::string("https://[::1/"), std::string("https://example.com\\x"),
-        std::string("https://example.com/\0x", 22), tooLong}) {
+  for (const std::string& bad : {std::string(""),
+                                 std::string("example.com"),
+                                 std::string("file:///etc/passwd"),
+                                 std::string("javascript:alert(1)"),
+                                 std::string("market://details?id=x"),
+                                 std::string("ftp://example.com"),
+                                 std::string("--help"),
+                                 std::string("https://"),
+                                 std::string("https:///path"),
+                                 std::string("https://:80/"),
+                                 std::string("https://user@evil.example"),
+                                 std::string("https://good.example:pass@evil.example/"),
+                                 std::string("https://example.com/a b"),
+                                 std::string("https://example.com/\n--new-window"),
+                                 std::string("https://example.com/\"quoted\""),
+                                 std::string("https://example.com/`id`"),
+                                 std::string("https://example.com/%zz"),
+                                 std::string("https://example.com/%4"),
+                                 std::string("https://exämple.com"),
+                                 std::string("https://example.com:80a/"),
+                                 std::string("https://example.com:/"),
+                                 std::string("https://[::1/"),
+                                 std::string("https://example.com\\x"),
+                                 std::string("https://example.com/\0x", 22),
+                                 tooLong}) {
     EXPECT_FALSE(CheckWebAddress(bad)) << bad;
   }
 }

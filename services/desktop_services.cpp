@@ -44,8 +44,9 @@ DesktopServices MakeDesktopServices(DesktopServiceOptions options) {
   c.notifications = std::move(notifications);
 
   c.device = std::make_unique<DesktopDeviceFacilities>(
-      DesktopDeviceFacilities::Settings{options.dataFolder, std::string(build_settings::kStorePageUrl)}, *c.log,
-      *c.random, options.launcher ? std::move(options.launcher) : std::make_unique<PosixProcessLauncher>(),
+      DesktopDeviceFacilities::Settings{options.dataFolder, std::string(build_settings::kStorePageUrl)},
+      *c.log, *c.random,
+      options.launcher ? std::move(options.launcher) : std::make_unique<PosixProcessLauncher>(),
       options.environment ? std::move(options.environment) : DesktopDeviceFacilities::ProcessEnvironment());
   return services;
 }

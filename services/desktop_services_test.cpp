@@ -106,8 +106,9 @@ TEST_F(DesktopServicesTest, SignInStoreAndCloudAnswerNotAvailable) {
   EXPECT_FALSE(c.purchases->FindProduct(catalogue[0].id).has_value());
 
   std::optional<CloudError> cloudError;
-  c.cloud->LoginWithDeviceId(c.device->DeviceId(), true, [](const std::string& /*id*/) { ADD_FAILURE(); },
-                             [&](const CloudError& error) { cloudError = error; });
+  c.cloud->LoginWithDeviceId(
+      c.device->DeviceId(), true, [](const std::string& /*id*/) { ADD_FAILURE(); },
+      [&](const CloudError& error) { cloudError = error; });
 
   c.callbacks->RunPending();
   EXPECT_EQ(signInError, UnavailableFacebookSignIn::kNotAvailable);
@@ -125,16 +126,20 @@ TEST(InMemoryCloudPlayerDataTest, ReachableCloudKeepsOtherKeysOnWrite) {
 
   std::optional<CloudError> error;
   const auto onError = [&](const CloudError& e) { error = e; };
-  cloud.LoginWithDeviceId("ffffffffffffffff", false, [](const std::string& /*id*/) { ADD_FAILURE(); }, onError);
+  cloud.LoginWithDeviceId(
+      "ffffffffffffffff", false, [](const std::string& /*id*/) { ADD_FAILURE(); }, onError);
   callbacks.RunPending();
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->code, kCloudAccountNotFound);
 
   std::string loggedIn;
-  cloud.LoginWithDeviceId("0123456789abcdef", true, [&](const std::string& id) { loggedIn = id; }, onError);
-  cloud.SetData({{"de", "3,200,2,2,2"}, {"revenue", "1x2x3"}}, [] {}, onError);
+  cloud.LoginWithDeviceId(
+      "0123456789abcdef", true, [&](const std::string& id) { loggedIn = id; }, onError);
+  cloud.SetData(
+      {{"de", "3,200,2,2,2"}, {"revenue", "1x2x3"}}, [] {}, onError);
   CloudData read;
-  cloud.GetData(player, [&](const CloudData& data) { read = data; }, onError);
+  cloud.GetData(
+      player, [&](const CloudData& data) { read = data; }, onError);
   callbacks.RunPending();
   EXPECT_EQ(loggedIn, player);
   EXPECT_EQ(read, (CloudData{{"de", "3,200,2,2,2"}, {"en", "57,1240,3,2,2"}, {"revenue", "1x2x3"}}));

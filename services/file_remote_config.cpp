@@ -1,7 +1,8 @@
 #include "services/file_remote_config.h"
 
-#include <limits>
 #include <simdjson.h>
+
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -49,7 +50,8 @@ Result<FileRemoteConfig::Values> FileRemoteConfig::Parse(std::string_view json) 
     if (!field.value.is_int64() || field.value.get_int64().get(value) != simdjson::SUCCESS) {
       return Fail("\"" + std::string(key) + "\" is not an integer");
     }
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
       return Fail("\"" + std::string(key) + "\" is out of range");
     }
     values.insert_or_assign(std::string(key), value);
@@ -73,10 +75,12 @@ void FileRemoteConfig::CheckDependencies(std::function<void(DependencyStatus)> o
 }
 
 void FileRemoteConfig::SetDefaults(std::span<const RemoteConfigDefault> defaults) {
-  for (const RemoteConfigDefault& entry : defaults) defaults_.insert_or_assign(std::string(entry.key), entry.value);
+  for (const RemoteConfigDefault& entry : defaults)
+    defaults_.insert_or_assign(std::string(entry.key), entry.value);
 }
 
-void FileRemoteConfig::Fetch(std::chrono::seconds /*cacheExpiration*/, std::function<void(FetchOutcome)> onDone) {
+void FileRemoteConfig::Fetch(std::chrono::seconds /*cacheExpiration*/,
+                             std::function<void(FetchOutcome)> onDone) {
   auto values = ReadSource();
   if (values) {
     fetched_ = std::move(values).value();

@@ -13,6 +13,7 @@ namespace pelorine::services {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 
 // 2026-12-23 00:56:18 UTC
 const DeviceClock::TimePoint kNow{std::chrono::seconds{1797987378}};
@@ -70,7 +71,8 @@ TEST_F(RemoteConfigTest, ValuesStayDefaultUntilActivated) {
   WriteConfig(R"({"banner_refresh": 45})");
   FileRemoteConfig config(FileRemoteConfig::InDataFolder(folder_.path()), log_, clock_);
   config.SetDefaults(kRemoteConfigDefaults);
-  config.Fetch(std::chrono::seconds{0}, [](FetchOutcome outcome) { EXPECT_EQ(outcome, FetchOutcome::kCompleted); });
+  config.Fetch(std::chrono::seconds{0},
+               [](FetchOutcome outcome) { EXPECT_EQ(outcome, FetchOutcome::kCompleted); });
   EXPECT_EQ(config.GetInt(kBannerRefreshKey), 30);
   config.FetchAndActivate();
   EXPECT_EQ(config.GetInt(kBannerRefreshKey), 45);
@@ -88,9 +90,11 @@ TEST_P(MalformedRemoteConfigTest, FailsTheFetchWithTheFixedLinesAndKeepsDefaults
   WriteConfig(GetParam().text);
   EXPECT_FALSE(StartInDataFolder());
   const std::string path = (folder_.path() / "remote-config.json").string();
-  EXPECT_THAT(log_.Lines(), ElementsAre("Fetching data...",
-                                        "Remote configuration: " + path + ": " + GetParam().reason,
-                                        "Fetch encountered an error.", "Fetch failed for unknown reason"));
+  // The parser's own wording after "not valid JSON (" is its business.
+  EXPECT_THAT(
+      log_.Lines(),
+      ElementsAre("Fetching data...", StartsWith("Remote configuration: " + path + ": " + GetParam().reason),
+                  "Fetch encountered an error.", "Fetch failed for unknown reason"));
   EXPECT_EQ(log_.Entries()[1].level, LogLevel::kError);
   EXPECT_EQ(config_->Info().lastFetchStatus, LastFetchStatus::kFailure);
   EXPECT_EQ(ReadRemoteConfigValues(*config_).bannerRefresh, 30);
@@ -99,15 +103,18 @@ TEST_P(MalformedRemoteConfigTest, FailsTheFetchWithTheFixedLinesAndKeepsDefaults
 INSTANTIATE_TEST_SUITE_P(
     Files, MalformedRemoteConfigTest,
     ::testing::Values(
-        BadFile{"Truncated", R"({"force_update": 1)", "not valid JSON (The JSON document has an improper structure: missing or superfluous commas, braces, missing keys, etc.)"},
-        BadFile{"Empty", "", "not valid JSON (Empty: no JSON found)"},
+        BadFile{"Truncated", R"({"force_update": 1)", "not valid JSON ("},
+        BadFile{"Empty", "", "not valid JSON ("},
+        BadFile{"TrailingGarbage", R"({"force_update": 1} x)", "not valid JSON ("},
         BadFile{"TopLevelArray", "[1, 2]", "the top level is not a JSON object"},
         BadFile{"StringValue", R"({"banner_refresh": "30"})", "\"banner_refresh\" is not an integer"},
         BadFile{"FractionValue", R"({"iap_optimized": 1.5})", "\"iap_optimized\" is not an integer"},
         BadFile{"BoolValue", R"({"force_update": true})", "\"force_update\" is not an integer"},
-        BadFile{"NullValue", R"({"enters_foreground_inters": null})", "\"enters_foreground_inters\" is not an integer"},
+        BadFile{"NullValue", R"({"enters_foreground_inters": null})",
+                "\"enters_foreground_inters\" is not an integer"},
         BadFile{"TooLarge", R"({"banner_refresh": 4294967296})", "\"banner_refresh\" is out of range"},
-        BadFile{"HugeUnsigned", R"({"banner_refresh": 18446744073709551615})", "\"banner_refresh\" is not an integer"}),
+        BadFile{"HugeUnsigned", R"({"banner_refresh": 18446744073709551615})",
+                "\"banner_refresh\" is not an integer"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(RemoteConfigTest, ExplicitFileMustExist) {
@@ -132,7 +139,9 @@ class MissingDependencies final : public RemoteConfig {
     onChecked(DependencyStatus::kUnavailableMissing);
   }
   void SetDefaults(std::span<const RemoteConfigDefault> /*defaults*/) override {}
-  void Fetch(std::chrono::seconds /*age*/, std::function<void(FetchOutcome)> /*onDone*/) override { ++fetches; }
+  void Fetch(std::chrono::seconds /*age*/, std::function<void(FetchOutcome)> /*onDone*/) override {
+    ++fetches;
+  }
   void FetchAndActivate() override {}
   [[nodiscard]] RemoteConfigInfo Info() const override { return {}; }
   [[nodiscard]] std::int64_t GetInt(std::string_view /*key*/) const override { return 0; }
@@ -144,9 +153,10 @@ TEST(RemoteConfigStartupTest, UnavailableDependenciesLogTheStatusAndSkipTheFetch
   MemoryLog log;
   StartRemoteConfig(config, log, [] { FAIL() << "no fetch may complete"; });
   EXPECT_EQ(config.fetches, 0);
-  EXPECT_THAT(log.Entries(),
-              ElementsAre(MemoryLog::Entry{
-                  LogLevel::kError, "Could not resolve all remote configuration dependencies: UnavailableMissing"}));
+  EXPECT_THAT(
+      log.Entries(),
+      ElementsAre(MemoryLog::Entry{
+          LogLevel::kError, "Could not resolve all remote configuration dependencies: UnavailableMissing"}));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ void InMemoryCloudPlayerData::Login(std::string playerId, bool createAccount,
   if (FailIfUnreachable(onError)) return;
   if (!createAccount && !players_.contains(playerId)) {
     poster_.Post([onError = std::move(onError)] {
-      if (onError) onError(CloudError{kCloudAccountNotFound, "Account not found", "stand-in cloud: no such account"});
+      if (onError)
+        onError(CloudError{kCloudAccountNotFound, "Account not found", "stand-in cloud: no such account"});
     });
     return;
   }
@@ -59,7 +60,8 @@ void InMemoryCloudPlayerData::SetData(const CloudData& data, std::function<void(
   if (FailIfUnreachable(onError)) return;
   if (!loggedInPlayer_) {
     poster_.Post([onError = std::move(onError)] {
-      if (onError) onError(CloudError{kCloudServiceUnavailable, "Not logged in", "stand-in cloud: log in first"});
+      if (onError)
+        onError(CloudError{kCloudServiceUnavailable, "Not logged in", "stand-in cloud: log in first"});
     });
     return;
   }

@@ -13,7 +13,8 @@ namespace pelorine::services {
 
 class InMemoryCloudPlayerData final : public CloudPlayerData {
  public:
-  InMemoryCloudPlayerData(CallbackQueue& callbacks, bool reachable) : poster_(callbacks), reachable_(reachable) {}
+  InMemoryCloudPlayerData(CallbackQueue& callbacks, bool reachable)
+      : poster_(callbacks), reachable_(reachable) {}
 
   [[nodiscard]] bool IsClientLoggedIn() const override { return loggedInPlayer_.has_value(); }
   void LoginWithDeviceId(std::string_view deviceId, bool createAccount,
@@ -29,7 +30,9 @@ class InMemoryCloudPlayerData final : public CloudPlayerData {
   // Driving and looking at the stand-in.
   void SetReachable(bool reachable) { reachable_ = reachable; }
   // The id a device-id login gets, so a test can fill that player's data.
-  static std::string PlayerIdForDevice(std::string_view deviceId) { return "device-" + std::string(deviceId); }
+  static std::string PlayerIdForDevice(std::string_view deviceId) {
+    return "device-" + std::string(deviceId);
+  }
   CloudData& PlayerData(const std::string& playerId) { return players_[playerId]; }
 
  private:

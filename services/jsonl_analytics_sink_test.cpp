@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <simdjson.h>
 
 #include "services/file_io.h"
@@ -13,20 +12,25 @@ namespace pelorine::services {
 namespace {
 
 TEST(JsonlAnalyticsSinkTest, AdImpressionKeepsParameterOrderAndTypes) {
-  const std::vector<AnalyticsParameter> parameters{
-      {"ad_platform", std::string("pelorine-stand-in")}, {"ad_source", std::string("StandIn")},
-      {"ad_unit_name", std::string("729fae923d5a4fd1")}, {"ad_format", std::string("INTER")},
-      {"value", 0.25},                                   {"currency", std::string("USD")},
-      {"count", std::int64_t{1}},                        {"whole", 2.0}};
-  EXPECT_EQ(JsonlAnalyticsSink::Line("custom_ad_impression", parameters),
-            R"({"kind":"analytics","name":"custom_ad_impression","parameters":{"ad_platform":"pelorine-stand-in",)"
-            R"("ad_source":"StandIn","ad_unit_name":"729fae923d5a4fd1","ad_format":"INTER","value":0.25,)"
-            R"("currency":"USD","count":1,"whole":2.0}})");
+  const std::vector<AnalyticsParameter> parameters{{"ad_platform", std::string("pelorine-stand-in")},
+                                                   {"ad_source", std::string("StandIn")},
+                                                   {"ad_unit_name", std::string("729fae923d5a4fd1")},
+                                                   {"ad_format", std::string("INTER")},
+                                                   {"value", 0.25},
+                                                   {"currency", std::string("USD")},
+                                                   {"count", std::int64_t{1}},
+                                                   {"whole", 2.0}};
+  EXPECT_EQ(
+      JsonlAnalyticsSink::Line("custom_ad_impression", parameters),
+      R"({"kind":"analytics","name":"custom_ad_impression","parameters":{"ad_platform":"pelorine-stand-in",)"
+      R"("ad_source":"StandIn","ad_unit_name":"729fae923d5a4fd1","ad_format":"INTER","value":0.25,)"
+      R"("currency":"USD","count":1,"whole":2.0}})");
 }
 
 TEST(JsonlAnalyticsSinkTest, AttributionLinesAreMarkedAsSuch) {
-  EXPECT_EQ(JsonlAttributionSink::Line(kAchievementUnlockedEvent, {{"description", "Level_50"}}),
-            R"({"kind":"attribution","name":"achievement_unlocked","parameters":{"description":"Level_50"}})");
+  EXPECT_EQ(
+      JsonlAttributionSink::Line(kAchievementUnlockedEvent, {{"description", "Level_50"}}),
+      R"({"kind":"attribution","name":"achievement_unlocked","parameters":{"description":"Level_50"}})");
 }
 
 struct Escape {
@@ -52,7 +56,8 @@ TEST(JsonlAnalyticsSinkTest, EscapesEverythingJsonNeedsAndRepairsBadUtf8) {
   for (const Escape& c : cases) {
     const std::vector<AnalyticsParameter> parameters{{c.raw, c.raw}};
     const std::string line = JsonlAnalyticsSink::Line(c.raw, parameters);
-    EXPECT_THAT(line, ::testing::HasSubstr(",\"parameters\":{" + c.written + ":" + c.written + "}}")) << c.raw;
+    EXPECT_THAT(line, ::testing::HasSubstr(",\"parameters\":{" + c.written + ":" + c.written + "}}"))
+        << c.raw;
     simdjson::dom::element root;
     ASSERT_EQ(parser.parse(line).get(root), simdjson::SUCCESS) << line;
     std::string_view name;
@@ -79,11 +84,12 @@ TEST(JsonlAnalyticsSinkTest, AppendsOneLinePerEventAcrossRuns) {
   }
   JsonlAnalyticsSink again(std::make_shared<JsonLinesFile>(file, log));
   again.LogEvent("RATE_STAR_4", "count", 1);
-  EXPECT_EQ(ReadWholeFile(file).value(),
-            "{\"kind\":\"analytics\",\"name\":\"LEVEL_1\",\"parameters\":{\"count\":1}}\n"
-            "{\"kind\":\"attribution\",\"name\":\"achievement_unlocked\",\"parameters\":{\"description\":\"Level_"
-            "50\"}}\n"
-            "{\"kind\":\"analytics\",\"name\":\"RATE_STAR_4\",\"parameters\":{\"count\":1}}\n");
+  EXPECT_EQ(
+      ReadWholeFile(file).value(),
+      "{\"kind\":\"analytics\",\"name\":\"LEVEL_1\",\"parameters\":{\"count\":1}}\n"
+      "{\"kind\":\"attribution\",\"name\":\"achievement_unlocked\",\"parameters\":{\"description\":\"Level_"
+      "50\"}}\n"
+      "{\"kind\":\"analytics\",\"name\":\"RATE_STAR_4\",\"parameters\":{\"count\":1}}\n");
   EXPECT_TRUE(log.Entries().empty());
 }
 

@@ -4,7 +4,8 @@
 
 namespace pelorine::services {
 
-std::string JsonlAttributionSink::Line(std::string_view name, const std::map<std::string, std::string>& values) {
+std::string JsonlAttributionSink::Line(std::string_view name,
+                                       const std::map<std::string, std::string>& values) {
   std::string line = BeginEventLine("attribution", name);
   bool first = true;
   for (const auto& [key, value] : values) {

@@ -36,7 +36,9 @@ class MemoryLog final : public Log {
     bool operator==(const Entry&) const = default;
   };
 
-  void Write(LogLevel level, std::string_view line) override { entries_.push_back({level, std::string(line)}); }
+  void Write(LogLevel level, std::string_view line) override {
+    entries_.push_back({level, std::string(line)});
+  }
 
   [[nodiscard]] const std::vector<Entry>& Entries() const { return entries_; }
   // Just the texts, in order.

@@ -1,13 +1,14 @@
 #include "services/process_launcher.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <string_view>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;  // NOLINT(readability-redundant-declaration)
@@ -26,7 +27,8 @@ std::string FindProgram(const std::string& name) {
     const std::string_view dir = dirs.substr(0, colon);
     if (!dir.empty()) {
       const std::string candidate = std::string(dir) + "/" + name;
-      if (::access(candidate.c_str(), X_OK) == 0 && !std::filesystem::is_directory(candidate)) return candidate;
+      if (::access(candidate.c_str(), X_OK) == 0 && !std::filesystem::is_directory(candidate))
+        return candidate;
     }
     if (colon == std::string_view::npos) return {};
     dirs.remove_prefix(colon + 1);
@@ -55,7 +57,8 @@ Result<void> PosixProcessLauncher::Launch(std::span<const std::string> argv) {
   args.push_back(nullptr);
 
   int pipeFds[2];
-  if (::pipe2(pipeFds, O_CLOEXEC) != 0) return Fail(std::string("cannot make a pipe: ") + std::strerror(errno));
+  if (::pipe2(pipeFds, O_CLOEXEC) != 0)
+    return Fail(std::string("cannot make a pipe: ") + std::strerror(errno));
 
   const pid_t child = ::fork();
   if (child < 0) {

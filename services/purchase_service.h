@@ -29,8 +29,14 @@ struct ProductInfo {
 
 enum class PurchaseProcessingResult { kComplete, kPending };
 enum class PurchaseInitFailure { kPurchasingUnavailable, kNoProductsAvailable, kAppNotKnown };
-enum class PurchaseFailure { kPurchasingUnavailable, kProductUnavailable, kExistingPurchasePending, kUserCancelled,
-                             kPaymentDeclined, kUnknown };
+enum class PurchaseFailure {
+  kPurchasingUnavailable,
+  kProductUnavailable,
+  kExistingPurchasePending,
+  kUserCancelled,
+  kPaymentDeclined,
+  kUnknown
+};
 
 class PurchaseListener {
  public:

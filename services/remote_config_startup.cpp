@@ -32,14 +32,15 @@ void ReportLastFetch(RemoteConfig& config, Log& log) {
 }  // namespace
 
 void StartRemoteConfig(RemoteConfig& config, Log& log, std::function<void()> onFetchCompleted) {
-  config.CheckDependencies([&config, &log, done = std::move(onFetchCompleted)](DependencyStatus status) mutable {
-    if (status != DependencyStatus::kAvailable) {
-      log.Error("Could not resolve all remote configuration dependencies: " +
-                std::string(DependencyStatusName(status)));
-      return;
-    }
-    FetchRemoteConfig(config, log, std::move(done));
-  });
+  config.CheckDependencies(
+      [&config, &log, done = std::move(onFetchCompleted)](DependencyStatus status) mutable {
+        if (status != DependencyStatus::kAvailable) {
+          log.Error("Could not resolve all remote configuration dependencies: " +
+                    std::string(DependencyStatusName(status)));
+          return;
+        }
+        FetchRemoteConfig(config, log, std::move(done));
+      });
 }
 
 void FetchRemoteConfig(RemoteConfig& config, Log& log, std::function<void()> onFetchCompleted) {

@@ -1,11 +1,12 @@
 // A fresh empty folder for one test, removed again afterwards.
 #pragma once
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 namespace pelorine::services {
 

@@ -56,7 +56,8 @@ void StandInAdService::LoadStoredConsent() {
     storedConsent_ = text.value() == "1\n";
     return;
   }
-  log_.Warning("Ad consent file " + settings_.consentFile.string() + " is unreadable or corrupt; ignoring it");
+  log_.Warning("Ad consent file " + settings_.consentFile.string() +
+               " is unreadable or corrupt; ignoring it");
 }
 
 void StandInAdService::Notify(std::function<void(AdListener&)> notification) {
@@ -201,7 +202,8 @@ bool StandInAdService::IsBannerVisible(std::string_view unitId) const {
   return it != banners_.end() && it->second.visible;
 }
 
-std::optional<std::string> StandInAdService::BannerParameter(std::string_view unitId, std::string_view key) const {
+std::optional<std::string> StandInAdService::BannerParameter(std::string_view unitId,
+                                                             std::string_view key) const {
   const auto banner = banners_.find(unitId);
   if (banner == banners_.end()) return std::nullopt;
   const auto it = banner->second.parameters.find(key);

@@ -65,7 +65,8 @@ class StandInAdService final : public AdService {
   [[nodiscard]] bool IsRewardedReady(std::string_view unitId) const override;
   void ShowRewarded(std::string_view unitId) override { Show(AdFormat::kRewarded, unitId); }
 
-  void SetBannerExtraParameter(std::string_view unitId, std::string_view key, std::string_view value) override;
+  void SetBannerExtraParameter(std::string_view unitId, std::string_view key,
+                               std::string_view value) override;
   void CreateBanner(std::string_view unitId, BannerPosition position) override;
   void ShowBanner(std::string_view unitId) override;
   void HideBanner(std::string_view unitId) override;
@@ -85,7 +86,8 @@ class StandInAdService final : public AdService {
   [[nodiscard]] bool IsAdShowing() const { return showing_.has_value(); }
   [[nodiscard]] bool IsBannerCreated(std::string_view unitId) const;
   [[nodiscard]] bool IsBannerVisible(std::string_view unitId) const;
-  [[nodiscard]] std::optional<std::string> BannerParameter(std::string_view unitId, std::string_view key) const;
+  [[nodiscard]] std::optional<std::string> BannerParameter(std::string_view unitId,
+                                                           std::string_view key) const;
 
  private:
   struct Showing {

@@ -19,25 +19,39 @@ class RecordingListener final : public AdListener {
  public:
   std::vector<std::string> events;
 
-  void OnInterstitialLoaded(std::string_view unit, const AdInfo& /*info*/) override { Add("inter loaded", unit); }
+  void OnInterstitialLoaded(std::string_view unit, const AdInfo& /*info*/) override {
+    Add("inter loaded", unit);
+  }
   void OnInterstitialLoadFailed(std::string_view unit, const AdError& error) override {
     Add("inter load failed", unit, AdErrorCodeName(error.code));
   }
-  void OnInterstitialDisplayed(std::string_view unit, const AdInfo& /*info*/) override { Add("inter shown", unit); }
-  void OnInterstitialDisplayFailed(std::string_view unit, const AdError& error, const AdInfo& /*info*/) override {
+  void OnInterstitialDisplayed(std::string_view unit, const AdInfo& /*info*/) override {
+    Add("inter shown", unit);
+  }
+  void OnInterstitialDisplayFailed(std::string_view unit, const AdError& error,
+                                   const AdInfo& /*info*/) override {
     Add("inter display failed", unit, AdErrorCodeName(error.code));
   }
-  void OnInterstitialHidden(std::string_view unit, const AdInfo& /*info*/) override { Add("inter hidden", unit); }
-  void OnRewardedLoaded(std::string_view unit, const AdInfo& /*info*/) override { Add("rewarded loaded", unit); }
+  void OnInterstitialHidden(std::string_view unit, const AdInfo& /*info*/) override {
+    Add("inter hidden", unit);
+  }
+  void OnRewardedLoaded(std::string_view unit, const AdInfo& /*info*/) override {
+    Add("rewarded loaded", unit);
+  }
   void OnRewardedLoadFailed(std::string_view unit, const AdError& error) override {
     Add("rewarded load failed", unit, AdErrorCodeName(error.code));
   }
-  void OnRewardedDisplayed(std::string_view unit, const AdInfo& /*info*/) override { Add("rewarded shown", unit); }
+  void OnRewardedDisplayed(std::string_view unit, const AdInfo& /*info*/) override {
+    Add("rewarded shown", unit);
+  }
   void OnRewardedDisplayFailed(std::string_view unit, const AdError& error, const AdInfo& /*info*/) override {
     Add("rewarded display failed", unit, AdErrorCodeName(error.code));
   }
-  void OnRewardedHidden(std::string_view unit, const AdInfo& /*info*/) override { Add("rewarded hidden", unit); }
-  void OnRewardedReceivedReward(std::string_view unit, const AdReward& /*reward*/, const AdInfo& /*info*/) override {
+  void OnRewardedHidden(std::string_view unit, const AdInfo& /*info*/) override {
+    Add("rewarded hidden", unit);
+  }
+  void OnRewardedReceivedReward(std::string_view unit, const AdReward& /*reward*/,
+                                const AdInfo& /*info*/) override {
     Add("reward", unit);
   }
   void OnBannerLoaded(std::string_view unit, const AdInfo& /*info*/) override { Add("banner loaded", unit); }
@@ -159,9 +173,9 @@ TEST_F(StandInAdServiceTest, AutomaticAdsShowCloseAndPayInOrder) {
   EXPECT_FALSE(ads->IsRewardedReady("r"));
   callbacks_.RunPending();
   EXPECT_THAT(listener_.events,
-              ElementsAre("inter loaded i", "rewarded loaded r", "inter shown i", "revenue i StandIn INTER 0.500000",
-                          "inter hidden i", "rewarded shown r", "revenue r StandIn REWARDED 0.500000", "reward r",
-                          "rewarded hidden r"));
+              ElementsAre("inter loaded i", "rewarded loaded r", "inter shown i",
+                          "revenue i StandIn INTER 0.500000", "inter hidden i", "rewarded shown r",
+                          "revenue r StandIn REWARDED 0.500000", "reward r", "rewarded hidden r"));
 }
 
 TEST_F(StandInAdServiceTest, ManualAdsWaitForTheCallerToEndThem) {
@@ -197,9 +211,10 @@ TEST_F(StandInAdServiceTest, FailuresComeAsNotificationsWithTheirCodes) {
   ads->Settings().displayFails = true;
   ads->ShowInterstitial("i");
   callbacks_.RunPending();
-  EXPECT_THAT(listener_.events,
-              ElementsAre("inter load failed early NotInitialized", "rewarded display failed never-loaded AdNotReady",
-                          "rewarded load failed r NoFill", "inter loaded i", "inter display failed i DisplayFailed"));
+  EXPECT_THAT(
+      listener_.events,
+      ElementsAre("inter load failed early NotInitialized", "rewarded display failed never-loaded AdNotReady",
+                  "rewarded load failed r NoFill", "inter loaded i", "inter display failed i DisplayFailed"));
   EXPECT_FALSE(ads->IsInterstitialReady("i"));
 }
 
@@ -218,7 +233,8 @@ TEST_F(StandInAdServiceTest, BannerKeepsItsParametersAndVisibility) {
   EXPECT_TRUE(ads->IsBannerVisible(unit));
   ads->HideBanner(unit);
   EXPECT_FALSE(ads->IsBannerVisible(unit));
-  EXPECT_THAT(listener_.events, ElementsAre("banner loaded " + unit, "revenue " + unit + " StandIn BANNER 0.000000"));
+  EXPECT_THAT(listener_.events,
+              ElementsAre("banner loaded " + unit, "revenue " + unit + " StandIn BANNER 0.000000"));
 }
 
 TEST_F(StandInAdServiceTest, WithoutAListenerAdsStillBecomeReady) {
