@@ -128,11 +128,9 @@ TEST_F(DeviceFacilitiesTest, RefusedAddressesNeverReachTheLauncher) {
 }
 
 TEST(WebAddressTest, AcceptsOnlyPlainHttpAndHttps) {
-  for (const char* good :
-       {"https://example.com", "http://example.com/", "HTTPS://Example.com/Path?a=1&b=%2F#top",
-        "https://example.com:8443/x", "https://[::1]:80/",
-        "https://play.google.com/store/"
-        "apps/details?id=a.b.c"}) {
+  for (const char* good : {"https://example.com", "http://example.com/",
+                           "HTTPS://Example.com/Path?a=1&b=%2F#top", "https://example.com:8443/x",
+                           "https://[::1]:80/", "https://play.google.com/store/apps/details?id=a.b.c"}) {
     EXPECT_TRUE(CheckWebAddress(good)) << good;
   }
   const std::string tooLong = "https://example.com/" + std::string(2100, 'a');

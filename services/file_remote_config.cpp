@@ -82,7 +82,8 @@ void FileRemoteConfig::SetDefaults(std::span<const RemoteConfigDefault> defaults
 void FileRemoteConfig::Fetch(std::chrono::seconds /*cacheExpiration*/,
                              std::function<void(FetchOutcome)> onDone) {
   auto values = ReadSource();
-  if (values) {
+  const bool completed = values.ok();
+  if (completed) {
     fetched_ = std::move(values).value();
     haveFetched_ = true;
     info_ = RemoteConfigInfo{LastFetchStatus::kSuccess, FetchFailureReason::kNone, clock_.Now(), {}};
@@ -91,7 +92,7 @@ void FileRemoteConfig::Fetch(std::chrono::seconds /*cacheExpiration*/,
     info_.lastFetchStatus = LastFetchStatus::kFailure;
     info_.failureReason = FetchFailureReason::kError;
   }
-  if (onDone) onDone(values ? FetchOutcome::kCompleted : FetchOutcome::kFailed);
+  if (onDone) onDone(completed ? FetchOutcome::kCompleted : FetchOutcome::kFailed);
 }
 
 void FileRemoteConfig::FetchAndActivate() {

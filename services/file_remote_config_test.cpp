@@ -16,7 +16,7 @@ using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
 // 2026-12-23 00:56:18 UTC
-const DeviceClock::TimePoint kNow{std::chrono::seconds{1797987378}};
+constexpr std::chrono::seconds kNow{1797987378};
 
 class RemoteConfigTest : public ::testing::Test {
  protected:
@@ -36,17 +36,18 @@ class RemoteConfigTest : public ::testing::Test {
 
   ScratchFolder folder_;
   MemoryLog log_;
-  FixedDeviceClock clock_{kNow};
+  FixedDeviceClock clock_{DeviceClock::TimePoint{kNow}};
   std::optional<FileRemoteConfig> config_;
 };
 
-const std::vector<std::string> kSuccessLines{
-    "Fetching data...", "Fetch completed successfully!",
-    "Remote data loaded and ready (last fetch time 2026-12-23 00:56:18 UTC)."};
+std::vector<std::string> SuccessLines() {
+  return {"Fetching data...", "Fetch completed successfully!",
+          "Remote data loaded and ready (last fetch time 2026-12-23 00:56:18 UTC)."};
+}
 
 TEST_F(RemoteConfigTest, AbsentFileCompletesWithTheDefaults) {
   EXPECT_TRUE(StartInDataFolder());
-  EXPECT_EQ(log_.Lines(), kSuccessLines);
+  EXPECT_EQ(log_.Lines(), SuccessLines());
   const RemoteConfigValues values = ReadRemoteConfigValues(*config_);
   EXPECT_EQ(values.forceUpdate, 0);
   EXPECT_EQ(values.bannerRefresh, 30);
@@ -58,7 +59,7 @@ TEST_F(RemoteConfigTest, ValidFileOverridesOnlyItsKeysAndIgnoresUnknownOnes) {
   WriteConfig(R"({"force_update": 1, "iap_optimized": 1, "banner_refresh": 45,
                   "something_new": "text", "nested": {"force_update": 7}})");
   EXPECT_TRUE(StartInDataFolder());
-  EXPECT_EQ(log_.Lines(), kSuccessLines);
+  EXPECT_EQ(log_.Lines(), SuccessLines());
   const RemoteConfigValues values = ReadRemoteConfigValues(*config_);
   EXPECT_EQ(values.forceUpdate, 1);
   EXPECT_EQ(values.bannerRefresh, 45);

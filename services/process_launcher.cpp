@@ -26,7 +26,7 @@ std::string FindProgram(const std::string& name) {
     const std::size_t colon = dirs.find(':');
     const std::string_view dir = dirs.substr(0, colon);
     if (!dir.empty()) {
-      const std::string candidate = std::string(dir) + "/" + name;
+      std::string candidate = std::string(dir) + "/" + name;
       if (::access(candidate.c_str(), X_OK) == 0 && !std::filesystem::is_directory(candidate))
         return candidate;
     }
