@@ -1,5 +1,6 @@
 #include "services/desktop_device_facilities.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class RecordingLauncher final : public ProcessLauncher {
  public:
@@ -174,6 +176,28 @@ TEST(PosixProcessLauncherTest, PassesEachArgumentVerbatimWithoutAShell) {
   EXPECT_TRUE(std::filesystem::exists(target));
   EXPECT_FALSE(std::filesystem::exists("injected"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(PosixProcessLauncherTest, TheProgramInheritsNoOpenFilesOfTheGame) {
+  ScratchFolder folder;
+  const auto held = folder.path() / "held";
+  const auto listing = folder.path() / "fds";
+  // Well above what ls itself opens, so its own descriptors cannot match.
+  const int opened = ::open(held.c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(opened, 3);
+  const int fd = ::fcntl(opened, F_DUPFD, 100);
+  ::close(opened);
+  ASSERT_GE(fd, 100);
+  PosixProcessLauncher launcher;
+  const std::array<std::string, 3> argv{"sh", "-c",
+                                        "ls /proc/self/fd > '" + listing.string() + ".tmp' && mv '" +
+                                            listing.string() + ".tmp' '" + listing.string() + "'"};
+  ASSERT_TRUE(launcher.Launch(argv));
+  for (int i = 0; i < 500 && !std::filesystem::exists(listing); ++i) ::usleep(10000);
+  ::close(fd);
+  const auto fds = ReadWholeFile(listing);
+  ASSERT_TRUE(fds);
+  EXPECT_THAT(fds.value(), Not(HasSubstr(std::to_string(fd) + "\n")));
 }
 
 TEST(PosixProcessLauncherTest, ReportsProgramsThatCannotStart) {

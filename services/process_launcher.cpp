@@ -73,6 +73,9 @@ Result<void> PosixProcessLauncher::Launch(std::span<const std::string> argv) {
     if (grandchild < 0) ReportAndExit(pipeFds[1], 1);
     if (grandchild > 0) ::_exit(0);
     ::setsid();
+    // The browser must not inherit the game's files and sockets; marking
+    // them close-on-exec keeps the error pipe usable until execve.
+    ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
     const int devNull = ::open("/dev/null", O_RDONLY);
     if (devNull >= 0) ::dup2(devNull, STDIN_FILENO);
     ::execve(program.c_str(), args.data(), environ);
