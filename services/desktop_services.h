@@ -1,0 +1,47 @@
+// Builds the service context the desktop game ships with: every outside
+// service replaced by its local stand-in, state kept in the data folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "services/desktop_device_facilities.h"
+#include "services/in_memory_cloud_player_data.h"
+#include "services/in_memory_notifications.h"
+#include "services/process_launcher.h"
+#include "services/service_context.h"
+#include "services/stand_in_ad_service.h"
+
+namespace pelorine::services {
+
+struct DesktopServiceOptions {
+  std::filesystem::path dataFolder;
+  // --remote-config FILE; otherwise the data folder's remote-config.json.
+  std::optional<std::filesystem::path> remoteConfigFile;
+  // An empty consent file means the data folder's "ad-consent".
+  StandInAdSettings ads;
+  bool cloudReachable = false;
+  // Seed of the random source (the install id); a fresh one when unset.
+  std::optional<std::uint64_t> seed;
+
+  // Defaults when null: stderr, the system clock, fork/exec, the process
+  // environment.
+  std::unique_ptr<Log> log;
+  std::unique_ptr<DeviceClock> clock;
+  std::unique_ptr<ProcessLauncher> launcher;
+  DesktopDeviceFacilities::Environment environment;
+};
+
+// The context and, for tests and scripted runs, the stand-ins to drive.
+struct DesktopServices {
+  ServiceContext context;
+  StandInAdService* ads = nullptr;
+  InMemoryCloudPlayerData* cloud = nullptr;
+  InMemoryNotifications* notifications = nullptr;
+};
+
+DesktopServices MakeDesktopServices(DesktopServiceOptions options);
+
+}  // namespace pelorine::services

@@ -1,0 +1,19 @@
+// Small file helpers for the stand-ins that keep state in the data folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "services/result.h"
+
+namespace pelorine::services {
+
+// The whole file; a failure says whether it was missing or unreadable.
+Result<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Writes to a temporary beside the target and renames it over, so a crash
+// never leaves half a file. Creates the folder when missing.
+Result<void> WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+}  // namespace pelorine::services

@@ -1,0 +1,22 @@
+// Writing JSON text by hand for the line-based logs (one object per line).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelorine::services {
+
+// Appends text as a quoted JSON string. Quotes, backslashes and control
+// characters are escaped; bytes that are not valid UTF-8 become U+FFFD, so
+// every line stays valid JSON whatever the game passed in.
+void AppendJsonString(std::string& out, std::string_view text);
+
+// Shortest text that reads back as the same double, always with a fraction
+// or exponent so readers keep it a double; NaN and infinities become null.
+void AppendJsonDouble(std::string& out, double value);
+
+// Starts an event line: {"kind":KIND,"name":NAME,"parameters":{ — the
+// caller appends the parameters and closes with "}}".
+std::string BeginEventLine(std::string_view kind, std::string_view name);
+
+}  // namespace pelorine::services

@@ -1,0 +1,22 @@
+#include "services/jsonl_attribution_sink.h"
+
+#include "services/json_text.h"
+
+namespace pelorine::services {
+
+std::string JsonlAttributionSink::Line(std::string_view name,
+                                       const std::map<std::string, std::string>& values) {
+  std::string line = BeginEventLine("attribution", name);
+  bool first = true;
+  for (const auto& [key, value] : values) {
+    if (!first) line.push_back(',');
+    first = false;
+    AppendJsonString(line, key);
+    line.push_back(':');
+    AppendJsonString(line, value);
+  }
+  line += "}}";
+  return line;
+}
+
+}  // namespace pelorine::services
