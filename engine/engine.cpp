@@ -132,7 +132,7 @@ Status Engine::SwitchTo(int buildIndex) {
   sceneIndex_ = buildIndex;
   sceneName_ = parsed->name;
   canvas_.Layout(*sceneRoot_);
-  canvas_.Layout(*persistentRoot_);
+  canvas_.Layout(*persistentRoot_);  // controllers find laid-out nodes in Start
 
   const std::size_t firstNew = controllers_.size();
   for (const auto& controllerName : parsed->controllers) {
@@ -142,6 +142,9 @@ Status Engine::SwitchTo(int buildIndex) {
     controllers_.push_back({controllerName, (*registry_.Find(controllerName))(*this), false});
   }
   for (std::size_t i = firstNew; i < controllers_.size(); ++i) controllers_[i].controller->Start();
+  // What Start made is placed before anyone waits a frame for it.
+  canvas_.Layout(*sceneRoot_);
+  canvas_.Layout(*persistentRoot_);
   return Ok{};
 }
 
@@ -203,7 +206,7 @@ void Engine::OnNodeDestroyed(const Node& node) {
 }
 
 void Engine::HandleEvents() {
-  std::vector<PlatformEvent> events;
+  std::vector<PlatformEvent> events = std::exchange(injected_, {});
   backend_.PollEvents(events);
   const auto notify = [this](auto&& call) {
     for (const auto* list : {&persistentControllers_, &controllers_}) {
@@ -248,13 +251,6 @@ void Engine::HandleEvents() {
 }
 
 void Engine::RunFrame() {
-  if (pendingScene_) {
-    const int index = *std::exchange(pendingScene_, std::nullopt);
-    if (auto s = SwitchTo(index); !s) {
-      failedSwitch_ = s.error();
-      std::fprintf(stderr, "pelorine: %s\n", s.error().c_str());
-    }
-  }
   const double dt = backend_.NextFrame(targetFrameRate_);
   HandleEvents();
   // A paused app gets no frames: time, sequences and tweens stand still.
@@ -264,6 +260,16 @@ void Engine::RunFrame() {
     ++frame_;
     clock_.Advance(dt);
     tasks_.BeginFrame(time_, frame_);
+  }
+  // After the frame count moved on, so a new scene's first waits count from this frame.
+  if (pendingScene_) {
+    const int index = *std::exchange(pendingScene_, std::nullopt);
+    if (auto s = SwitchTo(index); !s) {
+      failedSwitch_ = s.error();
+      std::fprintf(stderr, "pelorine: %s\n", s.error().c_str());
+    }
+  }
+  if (!paused_) {
     input_.Advance();
     Node* const roots[] = {sceneRoot_.get(), persistentRoot_.get()};
     ui_.Update(input_, canvas_, roots);

@@ -90,6 +90,8 @@ class Engine final : public NodeObserver {
 
   // Input and screen.
   [[nodiscard]] PointerInput& Input() { return input_; }
+  // An event handled with the backend's in the next frame (scripted play).
+  void Inject(const PlatformEvent& event) { injected_.push_back(event); }
   [[nodiscard]] const Canvas& GetCanvas() const { return canvas_; }
   [[nodiscard]] Node* RayCast(Vec2 canvasPoint, std::string_view tag) const;
   [[nodiscard]] ScreenInfo Screen() const { return backend_.Screen(); }
@@ -147,6 +149,7 @@ class Engine final : public NodeObserver {
   int sceneIndex_ = -1;
   std::string sceneName_;
   std::optional<int> pendingScene_;
+  std::vector<PlatformEvent> injected_;
   std::string failedSwitch_;
   double time_ = 0;
   float deltaTime_ = 0;

@@ -213,6 +213,20 @@ void TweenRunner::Capture(State& s) {
     case Kind::Value:
     case Kind::Delay: break;
   }
+  const bool onScale = s.kind == Kind::PunchScale || s.kind == Kind::ShakeScale;
+  const bool onPosition = s.kind == Kind::PunchPos || s.kind == Kind::ShakePos;
+  if (onScale || onPosition) {
+    // A punch over a running punch would take the swung value as its rest
+    // and never come back: take over the earlier rest instead.
+    for (auto& other : tweens_) {
+      const bool sameFamily = onScale ? (other->kind == Kind::PunchScale || other->kind == Kind::ShakeScale)
+                                      : (other->kind == Kind::PunchPos || other->kind == Kind::ShakePos);
+      if (other.get() != &s && sameFamily && other->target == n && other->started && !other->dead) {
+        s.rest = other->rest;
+        other->dead = true;
+      }
+    }
+  }
   if (s.kind == Kind::ShakeScale || s.kind == Kind::ShakePos) {
     // Offsets at each vibration step, ending at rest.
     const int steps = std::max(1, static_cast<int>(std::lround(static_cast<float>(s.vibrato) * s.duration)));
