@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/json_locate.h"
 #include "engine/resources.h"
 
 namespace pelorine::engine {
@@ -25,16 +26,8 @@ struct Reader {
     if (doc.current_location().get(at) == simdjson::SUCCESS && at != nullptr) {
       offset = static_cast<std::size_t>(at - text.data());
     }
-    int line = 1, column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-      if (text.data()[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    return Error{std::string(file) + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+    const TextPosition p = PositionOf(std::string_view(text.data(), text.size()), offset);
+    return Error{std::string(file) + ":" + std::to_string(p.line) + ":" + std::to_string(p.column) + ": " +
                  std::string(message)};
   }
   Error Fail(std::string_view message, simdjson::error_code code) {
@@ -355,9 +348,12 @@ Result<std::unique_ptr<Node>> ReadNode(Reader& r, od::value v, int depth) {
   }
   name = std::string(s);
   od::value typeValue;
-  if (obj.find_field_unordered("type").get(typeValue) == simdjson::SUCCESS) {
+  const auto typeError = obj.find_field_unordered("type").get(typeValue);
+  if (typeError == simdjson::SUCCESS) {
     if (typeValue.get_string().get(s) != simdjson::SUCCESS) return r.Fail("\"type\" must be a string");
     type = std::string(s);
+  } else if (typeError != simdjson::NO_SUCH_FIELD) {
+    return r.Fail("malformed node \"" + name + "\"", typeError);
   }
   const auto kind = KindFromName(type);
   if (!kind) return r.Fail("node \"" + name + "\" has unknown type \"" + type + "\"");
@@ -374,9 +370,24 @@ Result<std::unique_ptr<Node>> ReadNode(Reader& r, od::value v, int depth) {
   return node;
 }
 
+// The whole text must be valid JSON before the on-demand reader walks it:
+// it is not made to carry on safely past a syntax error.
+Status Validate(std::string_view json, std::string_view fileName) {
+  simdjson::dom::parser validator;
+  simdjson::dom::element ignored;
+  const auto e = validator.parse(json.data(), json.size()).get(ignored);
+  if (e == simdjson::SUCCESS) return Ok{};
+  std::size_t offset = JsonErrorOffset(json);
+  if (offset >= json.size()) offset = json.size();
+  const TextPosition p = PositionOf(json, offset);
+  return Error{std::string(fileName) + ":" + std::to_string(p.line) + ":" + std::to_string(p.column) +
+               ": not valid JSON (" + simdjson::error_message(e) + ")"};
+}
+
 }  // namespace
 
 Result<SceneFile> ParseSceneFile(std::string_view json, std::string_view fileName) {
+  if (auto valid = Validate(json, fileName); !valid) return Error{valid.error()};
   od::parser parser;
   const simdjson::padded_string text(json);
   od::document doc;
@@ -432,6 +443,7 @@ Result<SceneFile> ParseSceneFile(std::string_view json, std::string_view fileNam
 }
 
 Result<std::unique_ptr<Node>> ParseNodeFile(std::string_view json, std::string_view fileName) {
+  if (auto valid = Validate(json, fileName); !valid) return Error{valid.error()};
   od::parser parser;
   const simdjson::padded_string text(json);
   od::document doc;
