@@ -74,7 +74,7 @@ Status ScriptRunner::Tap(std::string_view name) {
   auto found = Named(name);
   if (!found) return Error{found.error()};
   engine::Node& node = **found;
-  const std::string quoted = "\"" + std::string(name) + "\"";
+  const std::string quoted = engine::JsonQuote(name);
   if (node.Kind() != engine::NodeKind::Button) return Error{quoted + " is not a button"};
   if (!node.ActiveInHierarchy()) return Error{"button " + quoted + " is not shown"};
   if (!engine::IsInteractable(node)) return Error{"button " + quoted + " is not interactable"};

@@ -61,7 +61,7 @@ TEST(Canvas, GridLayoutFillsRowsFromTheTopLeftAndLeavesMovedChildrenAlone) {
   l.cellSize = {200, 200};
   l.columns = 3;
   l.childAlignment = {0.5f, 0.5f};
-  for (int i = 0; i < 5; ++i) Add(grid, "t" + std::to_string(i), NodeKind::Image);
+  for (int i = 0; i < 5; ++i) Add(grid, std::to_string(i), NodeKind::Image);
   Add(grid, "hidden", NodeKind::Image).SetActive(false);
   canvas.Layout(*root);
   const Vec2 c = grid.WorldPosition();

@@ -35,21 +35,31 @@ struct Reader {
   }
 };
 
+// Built by appending: g++ 12 at -O3 misreads "literal" + std::string (-Wrestrict).
+std::string Quoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  out += text;
+  out += '"';
+  return out;
+}
+
 Result<float> ReadNumber(Reader& r, od::value v, std::string_view key) {
   double d = 0;
-  if (auto e = v.get_double().get(d)) return r.Fail("\"" + std::string(key) + "\" must be a number", e);
+  if (auto e = v.get_double().get(d)) return r.Fail(Quoted(key) + " must be a number", e);
   return static_cast<float>(d);
 }
 
 Result<bool> ReadBool(Reader& r, od::value v, std::string_view key) {
   bool b = false;
-  if (auto e = v.get_bool().get(b)) return r.Fail("\"" + std::string(key) + "\" must be true or false", e);
+  if (auto e = v.get_bool().get(b)) return r.Fail(Quoted(key) + " must be true or false", e);
   return b;
 }
 
 Result<std::string> ReadString(Reader& r, od::value v, std::string_view key) {
   std::string_view s;
-  if (auto e = v.get_string().get(s)) return r.Fail("\"" + std::string(key) + "\" must be a string", e);
+  if (auto e = v.get_string().get(s)) return r.Fail(Quoted(key) + " must be a string", e);
   return std::string(s);
 }
 
@@ -65,7 +75,7 @@ Result<std::array<float, N>> ReadNumbers(Reader& r, od::value v, std::string_vie
     out.fill(*n);
     return out;
   }
-  const std::string want = "\"" + std::string(key) + "\" must be an array of " + std::to_string(N) + " numbers";
+  const std::string want = Quoted(key) + " must be an array of " + std::to_string(N) + " numbers";
   od::array arr;
   if (auto e = v.get_array().get(arr)) return r.Fail(want, e);
   std::size_t i = 0;
