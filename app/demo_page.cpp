@@ -125,7 +125,8 @@ std::string DemoPage::StateJson() {
     }
   }
   std::vector<std::string> rows;
-  for (int r = 0; r < kSize; ++r) rows.push_back(letters_.substr(static_cast<std::size_t>(r * kSize), kSize));
+  rows.reserve(kSize);
+  for (std::size_t r = 0; r < kSize; ++r) rows.push_back(letters_.substr(r * kSize, kSize));
   return engine::JsonObjectWriter()
       .Add("scene", GetEngine().SceneIndex())
       .Add("panels", panels)

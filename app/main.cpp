@@ -1,8 +1,8 @@
 // The game binary: a window by default, or a headless scripted run for
 // tests and QA (docs/scripting.md).
-#include <CLI/CLI.hpp>
 #include <simdjson.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +35,7 @@ std::filesystem::path ShippedData() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    const auto installed = exe.parent_path().parent_path() / "share/pelorine";
+    auto installed = exe.parent_path().parent_path() / "share/pelorine";
     if (std::filesystem::is_regular_file(installed / "scenes/build.json", ec)) return installed;
   }
   return PELORINE_DATA_DIR;
@@ -57,7 +57,8 @@ engine::Result<std::map<std::string, std::string, std::less<>>> ReadRemoteConfig
     } else if (value.is_number() || value.is_bool()) {
       values[std::string(key)] = simdjson::minify(value);
     } else {
-      return engine::Error{"--remote-config " + file + ": \"" + std::string(key) + "\" must be a string, number or bool"};
+      return engine::Error{"--remote-config " + file + ": \"" + std::string(key) +
+                           "\" must be a string, number or bool"};
     }
   }
   return values;
@@ -72,9 +73,7 @@ engine::Result<std::string> ReadScript(const std::string& file) {
   return std::move(*text);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App cli{"Pelorine, a word puzzle game"};
   bool headless = false;
   std::string scriptFile, dataDir, resourcesDir, remoteConfigFile, language;
@@ -141,7 +140,8 @@ int main(int argc, char** argv) {
   engine::VirtualClock virtualClock;
   engine::SystemClock systemClock;
   const bool scripted = !scriptFile.empty();
-  engine::DeviceClock& clock = scripted || headless ? static_cast<engine::DeviceClock&>(virtualClock) : systemClock;
+  engine::DeviceClock& clock =
+      scripted || headless ? static_cast<engine::DeviceClock&>(virtualClock) : systemClock;
 
   engine::ControllerRegistry controllers;
   controllers.Add("DemoSplash", [](engine::Engine& e) { return std::make_unique<app::DemoSplash>(e); });
@@ -157,4 +157,15 @@ int main(int argc, char** argv) {
   }
   while (!engine.QuitRequested()) engine.RunFrame();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Expected failures are values; an exception here is a bug, reported in one line.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    return Fail(std::string("internal error: ") + e.what());
+  }
 }

@@ -82,15 +82,16 @@ struct LineParser {
       c.op = op == "tap" ? ScriptOp::Tap : ScriptOp::Print;
       c.name = std::string(w[1]);
     } else if (op == "swipe") {
-      if (!Args(2) || !cell(w[1], c.cellA) || !cell(w[2], c.cellB)) return usage("swipe CELL CELL (cells >= 0)");
+      if (!Args(2) || !cell(w[1], c.cellA) || !cell(w[2], c.cellB))
+        return usage("swipe CELL CELL (cells >= 0)");
       c.op = ScriptOp::Swipe;
     } else if (op == "press" || op == "drag") {
       if (!Args(1) || !cell(w[1], c.cellA)) return usage(std::string(op) + " CELL (cell >= 0)");
       c.op = op == "press" ? ScriptOp::Press : ScriptOp::Drag;
     } else if (op == "release" || op == "pause" || op == "resume" || op == "state") {
       if (!Args(0)) return Fail(std::string(op) + " takes no arguments");
-      c.op = op == "release" ? ScriptOp::Release
-             : op == "pause" ? ScriptOp::Pause
+      c.op = op == "release"  ? ScriptOp::Release
+             : op == "pause"  ? ScriptOp::Pause
              : op == "resume" ? ScriptOp::Resume
                               : ScriptOp::State;
     } else if (op == "key") {
@@ -118,7 +119,8 @@ struct LineParser {
     const auto usage = [&] {
       return Fail(
           "usage: expect NAME active|inactive|shown|hidden|interactable|disabled, expect NAME text TEXT, "
-          "expect NAME opacity|scale NUMBER, expect state KEY JSON, expect scene N, expect sound CHANNEL CLIP");
+          "expect NAME opacity|scale NUMBER, expect state KEY JSON, expect scene N, expect sound CHANNEL "
+          "CLIP");
     };
     if (w.size() < 3) return usage();
     if (w[1] == "state") {
@@ -146,9 +148,12 @@ struct LineParser {
     c.name = std::string(w[1]);
     const std::string_view what = w[2];
     static constexpr std::pair<std::string_view, ExpectKind> kFlags[] = {
-        {"active", ExpectKind::Active},           {"inactive", ExpectKind::Inactive},
-        {"shown", ExpectKind::Shown},             {"hidden", ExpectKind::Hidden},
-        {"interactable", ExpectKind::Interactable}, {"disabled", ExpectKind::Disabled},
+        {"active", ExpectKind::Active},
+        {"inactive", ExpectKind::Inactive},
+        {"shown", ExpectKind::Shown},
+        {"hidden", ExpectKind::Hidden},
+        {"interactable", ExpectKind::Interactable},
+        {"disabled", ExpectKind::Disabled},
     };
     for (const auto& [word, kind] : kFlags) {
       if (what == word) {

@@ -12,21 +12,48 @@
 namespace pelorine::app {
 
 enum class ScriptOp {
-  Frames, Wait, Tap, Swipe, Press, Drag, Release, KeyBack, Pause, Resume, Clock, Print, State, Expect, Screenshot,
+  Frames,
+  Wait,
+  Tap,
+  Swipe,
+  Press,
+  Drag,
+  Release,
+  KeyBack,
+  Pause,
+  Resume,
+  Clock,
+  Print,
+  State,
+  Expect,
+  Screenshot,
 };
 
 // What `expect` checks.
-enum class ExpectKind { Active, Inactive, Shown, Hidden, Interactable, Disabled, Text, Opacity, Scale, State, Scene, Sound };
+enum class ExpectKind {
+  Active,
+  Inactive,
+  Shown,
+  Hidden,
+  Interactable,
+  Disabled,
+  Text,
+  Opacity,
+  Scale,
+  State,
+  Scene,
+  Sound
+};
 
 struct ScriptCommand {
   ScriptOp op = ScriptOp::Frames;
   int line = 0;
-  int count = 0;         // frames
-  double seconds = 0;    // wait
+  int count = 0;       // frames
+  double seconds = 0;  // wait
   int cellA = 0, cellB = 0;
-  std::string name;      // tap/print/expect target, screenshot file, state key
-  std::string value;     // expected text or JSON
-  double number = 0;     // expected opacity, scale, scene, channel
+  std::string name;   // tap/print/expect target, screenshot file, state key
+  std::string value;  // expected text or JSON
+  double number = 0;  // expected opacity, scale, scene, channel
   ExpectKind expect = ExpectKind::Active;
   engine::LocalDateTime clock;
 };

@@ -35,7 +35,8 @@ std::optional<std::string> Minified(std::string_view json) {
 Status ScriptRunner::Run(std::span<const ScriptCommand> commands) {
   for (const ScriptCommand& c : commands) {
     current_ = &c;
-    if (engine_.QuitRequested()) return Error{"script line " + std::to_string(c.line) + ": the game has quit"};
+    if (engine_.QuitRequested())
+      return Error{"script line " + std::to_string(c.line) + ": the game has quit"};
     if (auto s = Step(c); !s) return Error{"script line " + std::to_string(c.line) + ": " + s.error()};
   }
   return Ok{};
@@ -65,7 +66,8 @@ engine::Result<engine::Vec2> ScriptRunner::Cell(int cell) {
 }
 
 engine::Result<engine::Node*> ScriptRunner::Named(std::string_view name) {
-  engine::Node* node = name.find('/') == std::string_view::npos ? engine_.FindNode(name) : engine_.FindPath(name);
+  engine::Node* node =
+      name.find('/') == std::string_view::npos ? engine_.FindNode(name) : engine_.FindPath(name);
   if (node == nullptr) return Error{"no object named \"" + std::string(name) + "\""};
   return node;
 }
@@ -84,7 +86,8 @@ Status ScriptRunner::Tap(std::string_view name) {
   engine::Node* const roots[] = {&engine_.SceneRoot(), &engine_.PersistentRoot()};
   if (engine::UiPointer::ButtonAt(engine_.GetCanvas(), roots, centre) != &node) {
     const engine::Node* top = engine::UiPointer::TopmostAt(engine_.GetCanvas(), roots, centre);
-    return Error{"button " + quoted + " is covered by \"" + (top ? top->PathName() : std::string("?")) + "\""};
+    return Error{"button " + quoted + " is covered by \"" + (top ? top->PathName() : std::string("?")) +
+                 "\""};
   }
   if (auto s = Pointer(engine::PlatformEventType::PointerDown, centre); !s) return s;
   return Pointer(engine::PlatformEventType::PointerUp, centre);
@@ -98,17 +101,21 @@ std::string ScriptRunner::State() {
 Status ScriptRunner::Step(const ScriptCommand& c) {
   using engine::PlatformEventType;
   switch (c.op) {
-    case ScriptOp::Frames: return Frames(c.count);
+    case ScriptOp::Frames:
+      return Frames(c.count);
     case ScriptOp::Wait:
       return Frames(static_cast<int>(std::ceil(c.seconds * engine_.TargetFrameRate() - 1e-9)));
-    case ScriptOp::Tap: return Tap(c.name);
+    case ScriptOp::Tap:
+      return Tap(c.name);
     case ScriptOp::Press:
     case ScriptOp::Drag: {
       auto p = Cell(c.cellA);
       if (!p) return Error{p.error()};
-      return Pointer(c.op == ScriptOp::Press ? PlatformEventType::PointerDown : PlatformEventType::PointerMove, *p);
+      return Pointer(
+          c.op == ScriptOp::Press ? PlatformEventType::PointerDown : PlatformEventType::PointerMove, *p);
     }
-    case ScriptOp::Release: return Pointer(PlatformEventType::PointerUp, pointer_);
+    case ScriptOp::Release:
+      return Pointer(PlatformEventType::PointerUp, pointer_);
     case ScriptOp::Swipe: {
       auto a = Cell(c.cellA);
       if (!a) return Error{a.error()};
@@ -118,15 +125,23 @@ Status ScriptRunner::Step(const ScriptCommand& c) {
       // Half-cell steps, so the finger passes over every cell on the way.
       const int steps = std::max(1, static_cast<int>(std::ceil(engine::Length(*b - *a) / 60.0f)));
       for (int i = 1; i <= steps; ++i) {
-        if (auto s = Pointer(PlatformEventType::PointerMove, engine::Lerp(*a, *b, static_cast<float>(i) / steps)); !s) {
+        if (auto s =
+                Pointer(PlatformEventType::PointerMove, engine::Lerp(*a, *b, static_cast<float>(i) / steps));
+            !s) {
           return s;
         }
       }
       return Pointer(PlatformEventType::PointerUp, *b);
     }
-    case ScriptOp::KeyBack: engine_.Inject({PlatformEventType::Back}); return Frames(1);
-    case ScriptOp::Pause: engine_.Inject({PlatformEventType::Pause}); return Frames(1);
-    case ScriptOp::Resume: engine_.Inject({PlatformEventType::Resume}); return Frames(1);
+    case ScriptOp::KeyBack:
+      engine_.Inject({PlatformEventType::Back});
+      return Frames(1);
+    case ScriptOp::Pause:
+      engine_.Inject({PlatformEventType::Pause});
+      return Frames(1);
+    case ScriptOp::Resume:
+      engine_.Inject({PlatformEventType::Resume});
+      return Frames(1);
     case ScriptOp::Clock:
       if (clock_ == nullptr) return Error{"this run's clock cannot be set"};
       clock_->Set(c.clock);
@@ -137,12 +152,15 @@ Status ScriptRunner::Step(const ScriptCommand& c) {
       const engine::Node& n = **found;
       out_ << c.name << " active=" << (n.ActiveInHierarchy() ? "true" : "false")
            << " text=" << engine::JsonQuote(n.Text().text)
-           << " interactable=" << (engine::IsInteractable(n) ? "true" : "false") << " opacity=" << Fixed(n.Opacity())
-           << " scale=" << Fixed(n.scale.x) << '\n';
+           << " interactable=" << (engine::IsInteractable(n) ? "true" : "false")
+           << " opacity=" << Fixed(n.Opacity()) << " scale=" << Fixed(n.scale.x) << '\n';
       return Ok{};
     }
-    case ScriptOp::State: out_ << State() << '\n'; return Ok{};
-    case ScriptOp::Expect: return Expect(c);
+    case ScriptOp::State:
+      out_ << State() << '\n';
+      return Ok{};
+    case ScriptOp::Expect:
+      return Expect(c);
     case ScriptOp::Screenshot:
       if (!engine_.GetBackend().SaveScreenshot(c.name)) {
         std::fprintf(stderr, "pelorine: script line %d: no screenshot in this run (headless)\n", c.line);
@@ -158,7 +176,8 @@ Status ScriptRunner::Expect(const ScriptCommand& c) {
   };
   if (c.expect == ExpectKind::Scene) {
     if (engine_.SceneIndex() == static_cast<int>(c.number)) return Ok{};
-    return fail("scene " + std::to_string(static_cast<int>(c.number)), "scene " + std::to_string(engine_.SceneIndex()));
+    return fail("scene " + std::to_string(static_cast<int>(c.number)),
+                "scene " + std::to_string(engine_.SceneIndex()));
   }
   if (c.expect == ExpectKind::Sound) {
     const int channel = static_cast<int>(c.number);
@@ -171,7 +190,8 @@ Status ScriptRunner::Expect(const ScriptCommand& c) {
     const std::string state = State();
     simdjson::dom::parser parser;
     simdjson::dom::element doc;
-    if (parser.parse(state).get(doc) != simdjson::SUCCESS) return Error{"the state line is not JSON: " + state};
+    if (parser.parse(state).get(doc) != simdjson::SUCCESS)
+      return Error{"the state line is not JSON: " + state};
     simdjson::dom::element field;
     if (doc[c.name].get(field) != simdjson::SUCCESS) return Error{"the state has no key \"" + c.name + "\""};
     const std::string got = simdjson::minify(field);
@@ -212,7 +232,8 @@ Status ScriptRunner::Expect(const ScriptCommand& c) {
     case ExpectKind::Scale:
       if (std::abs(n.scale.x - c.number) <= 0.01) return Ok{};
       return fail(who + "scale " + Fixed(c.number), Fixed(n.scale.x));
-    default: return Ok{};
+    default:
+      return Ok{};
   }
 }
 

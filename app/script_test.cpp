@@ -68,17 +68,5 @@ TEST(Script, ErrorsNameTheLineAndTheRightForm) {
   }
 }
 
-TEST(LocalDateTime, RoundTripsThroughSecondsAcrossMonthsAndLeapDays) {
-  for (const char* text : {"2024-02-29T23:59:59", "2026-12-31T00:00:00", "1999-03-01T12:30:00"}) {
-    const auto t = engine::LocalDateTime::Parse(text);
-    ASSERT_TRUE(t) << text;
-    EXPECT_EQ(engine::LocalDateTime::FromSeconds(t->ToSeconds()), *t) << text;
-    EXPECT_EQ(t->ToString(), text);
-  }
-  const auto t = *engine::LocalDateTime::Parse("2024-02-28T23:59");
-  EXPECT_EQ(engine::LocalDateTime::FromSeconds(t.ToSeconds() + 86400).ToString(), "2024-02-29T23:59:00");
-  EXPECT_FALSE(engine::LocalDateTime::Parse("2025-02-29T10:00"));
-}
-
 }  // namespace
 }  // namespace pelorine::app

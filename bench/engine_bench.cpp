@@ -66,7 +66,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     }
   }
   engine.RunFrame();
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
     engine.RunFrame();
     benchmark::DoNotOptimize(engine.LastFrame().commands.size());
   }

@@ -41,7 +41,9 @@ void Canvas::SetScreen(int widthPx, int heightPx) {
   size_ = {static_cast<float>(std::max(widthPx, 1)) / scale_, kReferenceHeight};
 }
 
-Vec2 Canvas::ScreenToCanvas(float px, float py) const { return {px / scale_, kReferenceHeight - py / scale_}; }
+Vec2 Canvas::ScreenToCanvas(float px, float py) const {
+  return {px / scale_, kReferenceHeight - py / scale_};
+}
 
 Vec2 Canvas::CanvasToScreen(Vec2 p) const { return {p.x * scale_, (kReferenceHeight - p.y) * scale_}; }
 
@@ -71,9 +73,14 @@ void Canvas::Place(Node& node, const Affine& parentWorld, Vec2 parentSize, Vec2 
 
 void Canvas::Arrange(Node& node) const {
   switch (node.Layout().kind) {
-    case LayoutKind::Horizontal: ArrangeHorizontal(node); break;
-    case LayoutKind::Grid: ArrangeGrid(node); break;
-    case LayoutKind::None: break;
+    case LayoutKind::Horizontal:
+      ArrangeHorizontal(node);
+      break;
+    case LayoutKind::Grid:
+      ArrangeGrid(node);
+      break;
+    case LayoutKind::None:
+      break;
   }
 }
 
@@ -122,8 +129,9 @@ void Canvas::ArrangeGrid(Node& node) const {
   const float startX = l.padLeft + (innerW - blockW) * l.childAlignment.x;
   const float startY = l.padTop + (innerH - blockH) * (1 - l.childAlignment.y);
   for (int i = 0; i < count; ++i) {
-    const float x = startX + static_cast<float>(i % columns) * (l.cellSize.x + l.spacingX);
-    const float y = startY + static_cast<float>(i / columns) * (l.cellSize.y + l.spacingY);
+    const int row = i / columns, column = i % columns;
+    const float x = startX + static_cast<float>(column) * (l.cellSize.x + l.spacingX);
+    const float y = startY + static_cast<float>(row) * (l.cellSize.y + l.spacingY);
     PlaceFromTopLeft(*items[static_cast<std::size_t>(i)], x, y, l.cellSize);
   }
 }
@@ -175,8 +183,8 @@ void Canvas::DrawNode(const Node& node, DrawList& out) const {
       if (img.sprite.empty() && img.fill == FillMethod::None) {
         out.commands.emplace_back(DrawRectCmd{ScreenRect(node), color, rotation});
       } else {
-        out.commands.emplace_back(
-            DrawImageCmd{ScreenRect(node), img.sprite, color, rotation, img.fill, img.fillAmount, img.preserveAspect});
+        out.commands.emplace_back(DrawImageCmd{ScreenRect(node), img.sprite, color, rotation, img.fill,
+                                               img.fillAmount, img.preserveAspect});
       }
       break;
     }
@@ -188,7 +196,8 @@ void Canvas::DrawNode(const Node& node, DrawList& out) const {
                                             t.lineSpacing, t.hAlign, t.vAlign, t.bold, t.language, rotation});
       break;
     }
-    case NodeKind::Group: break;
+    case NodeKind::Group:
+      break;
   }
   const bool clips = node.Kind() == NodeKind::ScrollView;
   if (clips) out.commands.emplace_back(PushClipCmd{ScreenRect(node)});

@@ -47,7 +47,8 @@ class Canvas {
   [[nodiscard]] Rect ScreenRect(const Node& node) const;
 
  private:
-  void Place(Node& node, const Affine& parentWorld, Vec2 parentSize, Vec2 parentMin, float parentOpacity) const;
+  void Place(Node& node, const Affine& parentWorld, Vec2 parentSize, Vec2 parentMin,
+             float parentOpacity) const;
   void Arrange(Node& node) const;
   void ArrangeHorizontal(Node& node) const;
   void ArrangeGrid(Node& node) const;

@@ -26,8 +26,8 @@ TEST(Canvas, ScalesTheReferenceHeightToTheScreen) {
     int w, h;
     float scale, width;
   };
-  for (const Case c : {Case{1080, 2340, 1, 1080}, Case{540, 1170, 0.5f, 1080}, Case{1440, 2560, 2560 / 2340.0f, 1316.25f},
-                       Case{1536, 2048, 2048 / 2340.0f, 1755}}) {
+  for (const Case c : {Case{1080, 2340, 1, 1080}, Case{540, 1170, 0.5f, 1080},
+                       Case{1440, 2560, 2560 / 2340.0f, 1316.25f}, Case{1536, 2048, 2048 / 2340.0f, 1755}}) {
     Canvas canvas;
     canvas.SetScreen(c.w, c.h);
     EXPECT_FLOAT_EQ(canvas.ScaleFactor(), c.scale) << c.w << "x" << c.h;

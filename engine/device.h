@@ -16,7 +16,7 @@ struct LocalDateTime {
 
   // "YYYY-MM-DDTHH:MM" or "YYYY-MM-DDTHH:MM:SS"; nullopt when not a real date.
   static std::optional<LocalDateTime> Parse(std::string_view text);
-  [[nodiscard]] std::string ToString() const;  // "YYYY-MM-DDTHH:MM:SS"
+  [[nodiscard]] std::string ToString() const;    // "YYYY-MM-DDTHH:MM:SS"
   [[nodiscard]] std::int64_t ToSeconds() const;  // since 1970-01-01T00:00:00, no zone
   static LocalDateTime FromSeconds(std::int64_t seconds);
   friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;

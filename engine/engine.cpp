@@ -39,7 +39,8 @@ Result<std::vector<std::string>> ReadBuildList(const ResourceLocator& resources)
 
 }  // namespace
 
-Engine::Engine(Backend& backend, DeviceClock& clock, const ControllerRegistry& controllers, EngineConfig config)
+Engine::Engine(Backend& backend, DeviceClock& clock, const ControllerRegistry& controllers,
+               EngineConfig config)
     : backend_(backend),
       clock_(clock),
       registry_(controllers),
@@ -98,7 +99,11 @@ Status Engine::SwitchTo(int buildIndex) {
   if (!parsed) return Error{parsed.error()};
   for (const auto& controllerName : parsed->controllers) {
     if (registry_.Find(controllerName) == nullptr) {
-      return Error{path + ".json: no controller named \"" + controllerName + "\" is registered"};
+      std::string message = path;
+      message += ".json: no controller named \"";
+      message += controllerName;
+      message += "\" is registered";
+      return Error{message};
     }
   }
 
@@ -126,7 +131,8 @@ Status Engine::SwitchTo(int buildIndex) {
   collect(*root);
   for (Node* s : survivors) {
     std::unique_ptr<Node> detached = s->DetachFromParent();
-    if (persistentRoot_->FindPath(detached->Name()) == nullptr) persistentRoot_->AddChild(std::move(detached));
+    if (persistentRoot_->FindPath(detached->Name()) == nullptr)
+      persistentRoot_->AddChild(std::move(detached));
   }
   sceneRoot_->AddChild(std::move(root));
   sceneIndex_ = buildIndex;
@@ -171,9 +177,10 @@ Result<Node*> Engine::Instantiate(std::string_view templateName, Node& parent) {
   auto it = templates_.find(templateName);
   if (it == templates_.end()) {
     const std::string path = "scenes/templates/" + std::string(templateName);
-    const auto text = ResourceLocator::IsValidPath(templateName) ? resources_.ReadText(path, {".json"})
-                                                                 : std::nullopt;
-    if (!text) return Error{"no template \"" + std::string(templateName) + "\" in this scene or " + path + ".json"};
+    const auto text =
+        ResourceLocator::IsValidPath(templateName) ? resources_.ReadText(path, {".json"}) : std::nullopt;
+    if (!text)
+      return Error{"no template \"" + std::string(templateName) + "\" in this scene or " + path + ".json"};
     auto node = ParseNodeFile(*text, path + ".json");
     if (!node) return Error{node.error()};
     it = templates_.emplace(std::string(templateName), std::move(*node)).first;
@@ -183,7 +190,7 @@ Result<Node*> Engine::Instantiate(std::string_view templateName, Node& parent) {
 
 void Engine::Destroy(Node& node) {
   if (node.Parent() == nullptr) return;  // roots belong to the engine
-  node.DetachFromParent();             // the returned owner dies here, and with it the subtree
+  node.DetachFromParent();               // the returned owner dies here, and with it the subtree
 }
 
 Node* Engine::RayCast(Vec2 canvasPoint, std::string_view tag) const {
@@ -216,10 +223,18 @@ void Engine::HandleEvents() {
   for (const PlatformEvent& e : events) {
     const Vec2 p = canvas_.ScreenToCanvas(e.x, e.y);
     switch (e.type) {
-      case PlatformEventType::PointerDown: input_.Push(PointerChange::Down, p); break;
-      case PlatformEventType::PointerMove: input_.Push(PointerChange::Move, p); break;
-      case PlatformEventType::PointerUp: input_.Push(PointerChange::Up, p); break;
-      case PlatformEventType::Back: input_.PushBack(); break;
+      case PlatformEventType::PointerDown:
+        input_.Push(PointerChange::Down, p);
+        break;
+      case PlatformEventType::PointerMove:
+        input_.Push(PointerChange::Move, p);
+        break;
+      case PlatformEventType::PointerUp:
+        input_.Push(PointerChange::Up, p);
+        break;
+      case PlatformEventType::Back:
+        input_.PushBack();
+        break;
       case PlatformEventType::Pause:
       case PlatformEventType::Resume: {
         const bool pause = e.type == PlatformEventType::Pause;
@@ -245,7 +260,9 @@ void Engine::HandleEvents() {
         dirty(*persistentRoot_);
         break;
       }
-      case PlatformEventType::Quit: quit_ = true; break;
+      case PlatformEventType::Quit:
+        quit_ = true;
+        break;
     }
   }
 }

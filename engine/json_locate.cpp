@@ -59,13 +59,20 @@ class Scanner {
   bool Value(int depth) {
     if (depth > 256 || i_ >= t_.size()) return false;
     switch (t_[i_]) {
-      case '{': return Container('}', depth, true);
-      case '[': return Container(']', depth, false);
-      case '"': return String();
-      case 't': return Word("true");
-      case 'f': return Word("false");
-      case 'n': return Word("null");
-      default: return Number();
+      case '{':
+        return Container('}', depth, true);
+      case '[':
+        return Container(']', depth, false);
+      case '"':
+        return String();
+      case 't':
+        return Word("true");
+      case 'f':
+        return Word("false");
+      case 'n':
+        return Word("null");
+      default:
+        return Number();
     }
   }
   bool Container(char close, int depth, bool object) {

@@ -29,7 +29,8 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
 std::unique_ptr<Node> Node::DetachFromParent() {
   assert(parent_ != nullptr);
   auto& siblings = parent_->children_;
-  const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
+  const auto it =
+      std::find_if(siblings.begin(), siblings.end(), [this](const auto& n) { return n.get() == this; });
   assert(it != siblings.end());
   std::unique_ptr<Node> self = std::move(*it);
   siblings.erase(it);
@@ -158,7 +159,8 @@ bool Node::ContainsWorldPoint(Vec2 p) const {
   const Vec2 local = world_.Inverse().Apply(p);
   const float left = -pivot.x * rectSize_.x;
   const float bottom = -pivot.y * rectSize_.y;
-  return local.x >= left && local.x <= left + rectSize_.x && local.y >= bottom && local.y <= bottom + rectSize_.y;
+  return local.x >= left && local.x <= left + rectSize_.x && local.y >= bottom &&
+         local.y <= bottom + rectSize_.y;
 }
 
 void Node::SetObserver(NodeObserver* observer) {

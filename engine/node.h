@@ -36,7 +36,7 @@ struct ImagePart {
 };
 
 struct TextPart {
-  std::string text;  // may hold <color=#rrggbb>…</color>
+  std::string text;     // may hold <color=#rrggbb>…</color>
   float fontSize = 40;  // canvas units
   Color color;
   float lineSpacing = 1;
@@ -55,8 +55,8 @@ struct LayoutPart {
   LayoutKind kind = LayoutKind::None;
   float spacingX = 0, spacingY = 0;
   float padLeft = 0, padRight = 0, padTop = 0, padBottom = 0;
-  Vec2 cellSize{100, 100};  // grid
-  int columns = 0;          // grid: fixed column count, 0 = as many as fit
+  Vec2 cellSize{100, 100};          // grid
+  int columns = 0;                  // grid: fixed column count, 0 = as many as fit
   Vec2 childAlignment{0.5f, 0.5f};  // 0,0 bottom-left … 1,1 top-right
   bool controlChildWidth = false;   // horizontal: children take their preferred width
   bool controlChildHeight = false;  // horizontal: children fill the inner height
@@ -97,7 +97,7 @@ class Node {
   Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f};
   Vec2 anchoredPosition;
   Vec2 scale{1, 1};
-  float rotation = 0;  // degrees, counter-clockwise
+  float rotation = 0;                                // degrees, counter-clockwise
   [[nodiscard]] Vec2 Size() const { return size_; }  // added to the anchors' stretch
   void SetSize(Vec2 size);
   void SetAnchors(Vec2 anchor) { anchorMin = anchorMax = anchor; }
@@ -105,7 +105,7 @@ class Node {
   // Parts. Every node carries them; its kind says which ones are drawn.
   ImagePart image;
   bool hasCanvasGroup = false;
-  float groupOpacity = 1;  // multiplies down the tree when hasCanvasGroup
+  float groupOpacity = 1;    // multiplies down the tree when hasCanvasGroup
   bool interactable = true;  // button; for a canvas group, all buttons below
   std::function<void()> onClick;
   bool scrollHorizontal = false, scrollVertical = true;

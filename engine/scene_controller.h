@@ -46,14 +46,18 @@ class SceneController {
   TweenHandle PathMoveTo(Node& node, std::span<const Vec2> points, float seconds) {
     return Own(Tweens().PathMoveTo(node, points, seconds));
   }
-  TweenHandle ScaleTo(Node& node, float to, float seconds) { return Own(Tweens().ScaleTo(node, to, seconds)); }
+  TweenHandle ScaleTo(Node& node, float to, float seconds) {
+    return Own(Tweens().ScaleTo(node, to, seconds));
+  }
   TweenHandle RotateBy(Node& node, float degrees, float seconds) {
     return Own(Tweens().RotateBy(node, degrees, seconds));
   }
   TweenHandle FadeTo(Node& node, float opacity, float seconds) {
     return Own(Tweens().FadeTo(node, opacity, seconds));
   }
-  TweenHandle FillTo(Node& node, float amount, float seconds) { return Own(Tweens().FillTo(node, amount, seconds)); }
+  TweenHandle FillTo(Node& node, float amount, float seconds) {
+    return Own(Tweens().FillTo(node, amount, seconds));
+  }
   TweenHandle PunchScale(Node& node, Vec2 punch, float seconds) {
     return Own(Tweens().PunchScale(node, punch, seconds));
   }

@@ -106,10 +106,14 @@ std::optional<Color> ParseColor(std::string_view s) {
     for (std::size_t k = 1; k <= 2; ++k) {
       const char ch = s[i + k];
       value *= 16;
-      if (ch >= '0' && ch <= '9') value += static_cast<unsigned>(ch - '0');
-      else if (ch >= 'a' && ch <= 'f') value += static_cast<unsigned>(ch - 'a' + 10);
-      else if (ch >= 'A' && ch <= 'F') value += static_cast<unsigned>(ch - 'A' + 10);
-      else return std::nullopt;
+      if (ch >= '0' && ch <= '9')
+        value += static_cast<unsigned>(ch - '0');
+      else if (ch >= 'a' && ch <= 'f')
+        value += static_cast<unsigned>(ch - 'a' + 10);
+      else if (ch >= 'A' && ch <= 'F')
+        value += static_cast<unsigned>(ch - 'A' + 10);
+      else
+        return std::nullopt;
     }
     c[i / 2] = static_cast<std::uint8_t>(value);
   }
@@ -128,9 +132,15 @@ std::optional<NodeKind> KindFromName(std::string_view s) {
 
 std::optional<Vec2> AlignmentFromName(std::string_view s) {
   static constexpr std::array<std::pair<std::string_view, Vec2>, 9> kNames{{
-      {"upper-left", {0, 1}}, {"upper-center", {0.5f, 1}}, {"upper-right", {1, 1}},
-      {"middle-left", {0, 0.5f}}, {"middle-center", {0.5f, 0.5f}}, {"middle-right", {1, 0.5f}},
-      {"lower-left", {0, 0}}, {"lower-center", {0.5f, 0}}, {"lower-right", {1, 0}},
+      {"upper-left", {0, 1}},
+      {"upper-center", {0.5f, 1}},
+      {"upper-right", {1, 1}},
+      {"middle-left", {0, 0.5f}},
+      {"middle-center", {0.5f, 0.5f}},
+      {"middle-right", {1, 0.5f}},
+      {"lower-left", {0, 0}},
+      {"lower-center", {0.5f, 0}},
+      {"lower-right", {1, 0}},
   }};
   for (const auto& [name, v] : kNames) {
     if (name == s) return v;
@@ -151,9 +161,12 @@ Status ReadLayout(Reader& r, od::value v, Node& node) {
     if (key == "type") {
       auto s = ReadString(r, val, key);
       if (!s) return Error{s.error()};
-      if (*s == "horizontal") l.kind = LayoutKind::Horizontal;
-      else if (*s == "grid") l.kind = LayoutKind::Grid;
-      else return r.Fail("layout type must be \"horizontal\" or \"grid\", not \"" + *s + "\"");
+      if (*s == "horizontal")
+        l.kind = LayoutKind::Horizontal;
+      else if (*s == "grid")
+        l.kind = LayoutKind::Grid;
+      else
+        return r.Fail("layout type must be \"horizontal\" or \"grid\", not \"" + *s + "\"");
     } else if (key == "spacing") {
       auto s = ReadVec2(r, val, key, true);
       if (!s) return Error{s.error()};
@@ -183,7 +196,9 @@ Status ReadLayout(Reader& r, od::value v, Node& node) {
     } else if (key == "controlChildWidth" || key == "controlChildHeight" || key == "fitWidth") {
       auto b = ReadBool(r, val, key);
       if (!b) return Error{b.error()};
-      (key == "fitWidth" ? l.fitWidth : key == "controlChildWidth" ? l.controlChildWidth : l.controlChildHeight) = *b;
+      (key == "fitWidth"            ? l.fitWidth
+       : key == "controlChildWidth" ? l.controlChildWidth
+                                    : l.controlChildHeight) = *b;
     } else {
       return r.Fail("unknown layout key \"" + std::string(key) + "\"");
     }
@@ -199,7 +214,7 @@ Status ReadChildren(Reader& r, od::value v, Node& node, int depth) {
   if (auto e = v.get_array().get(arr)) return r.Fail("\"children\" must be an array", e);
   for (auto item : arr) {
     od::value child;
-    if (auto e = std::move(item).get(child)) return r.Fail("malformed child", e);
+    if (auto e = item.get(child)) return r.Fail("malformed child", e);
     auto c = ReadNode(r, child, depth + 1);
     if (!c) return Error{c.error()};
     node.AddChild(std::move(*c));
@@ -280,10 +295,14 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
   if (key == "fill") {
     auto s = ReadString(r, val, key);
     if (!s) return Error{s.error()};
-    if (*s == "horizontal") node.image.fill = FillMethod::Horizontal;
-    else if (*s == "vertical") node.image.fill = FillMethod::Vertical;
-    else if (*s == "radial") node.image.fill = FillMethod::Radial360;
-    else return r.Fail("fill must be \"horizontal\", \"vertical\" or \"radial\"");
+    if (*s == "horizontal")
+      node.image.fill = FillMethod::Horizontal;
+    else if (*s == "vertical")
+      node.image.fill = FillMethod::Vertical;
+    else if (*s == "radial")
+      node.image.fill = FillMethod::Radial360;
+    else
+      return r.Fail("fill must be \"horizontal\", \"vertical\" or \"radial\"");
     return Ok{};
   }
   if (key == "fillAmount") return number(node.image.fillAmount);
@@ -307,13 +326,20 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
     auto s = ReadString(r, val, key);
     if (!s) return Error{s.error()};
     TextPart& t = node.EditText();
-    if (key == "align" && *s == "left") t.hAlign = HAlign::Left;
-    else if (key == "align" && *s == "center") t.hAlign = HAlign::Center;
-    else if (key == "align" && *s == "right") t.hAlign = HAlign::Right;
-    else if (key == "valign" && *s == "top") t.vAlign = VAlign::Top;
-    else if (key == "valign" && *s == "middle") t.vAlign = VAlign::Middle;
-    else if (key == "valign" && *s == "bottom") t.vAlign = VAlign::Bottom;
-    else return r.Fail("unknown " + std::string(key) + " \"" + *s + "\"");
+    if (key == "align" && *s == "left")
+      t.hAlign = HAlign::Left;
+    else if (key == "align" && *s == "center")
+      t.hAlign = HAlign::Center;
+    else if (key == "align" && *s == "right")
+      t.hAlign = HAlign::Right;
+    else if (key == "valign" && *s == "top")
+      t.vAlign = VAlign::Top;
+    else if (key == "valign" && *s == "middle")
+      t.vAlign = VAlign::Middle;
+    else if (key == "valign" && *s == "bottom")
+      t.vAlign = VAlign::Bottom;
+    else
+      return r.Fail("unknown " + std::string(key) + " \"" + *s + "\"");
     return Ok{};
   }
   if (key == "interactable") return boolean(node.interactable);
@@ -423,7 +449,8 @@ Result<SceneFile> ParseSceneFile(std::string_view json, std::string_view fileNam
       if (auto e = val.get_array().get(arr)) return r.Fail("\"controllers\" must be an array of names", e);
       for (auto item : arr) {
         std::string_view name;
-        if (auto e = item.get_string().get(name)) return r.Fail("\"controllers\" must be an array of names", e);
+        if (auto e = item.get_string().get(name))
+          return r.Fail("\"controllers\" must be an array of names", e);
         scene.controllers.emplace_back(name);
       }
     } else if (key == "root") {

@@ -122,10 +122,17 @@ void TaskRunner::Tick() {
     if (e.finished || e.cancelled || frame_ <= e.sinceFrame) continue;
     bool due = false;
     switch (e.waiting) {
-      case TaskEntry::Waiting::Seconds: due = now_ + kTimeEpsilon >= e.wakeTime; break;
-      case TaskEntry::Waiting::Frame: due = true; break;
-      case TaskEntry::Waiting::Condition: due = e.condition && e.condition(); break;
-      case TaskEntry::Waiting::Nothing: break;
+      case TaskEntry::Waiting::Seconds:
+        due = now_ + kTimeEpsilon >= e.wakeTime;
+        break;
+      case TaskEntry::Waiting::Frame:
+        due = true;
+        break;
+      case TaskEntry::Waiting::Condition:
+        due = e.condition && e.condition();
+        break;
+      case TaskEntry::Waiting::Nothing:
+        break;
     }
     if (!due) continue;
     e.waiting = TaskEntry::Waiting::Nothing;

@@ -45,7 +45,8 @@ Vec2 CatmullRom(std::span<const Vec2> points, float t) {
   const Vec2 p0 = i == 0 ? p1 : points[i - 1];
   const Vec2 p3 = i + 2 < points.size() ? points[i + 2] : p2;
   const float u2 = u * u, u3 = u2 * u;
-  return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 + (p1 * 3 - p0 - p2 * 3 + p3) * u3) * 0.5f;
+  return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 + (p1 * 3 - p0 - p2 * 3 + p3) * u3) *
+         0.5f;
 }
 
 // ---- handle
@@ -108,7 +109,9 @@ TweenHandle TweenRunner::AddTo(Kind kind, Node& node, Vec2 to, float seconds) {
   return h;
 }
 
-TweenHandle TweenRunner::MoveTo(Node& node, Vec2 to, float seconds) { return AddTo(Kind::Move, node, to, seconds); }
+TweenHandle TweenRunner::MoveTo(Node& node, Vec2 to, float seconds) {
+  return AddTo(Kind::Move, node, to, seconds);
+}
 TweenHandle TweenRunner::MoveXTo(Node& node, float x, float seconds) {
   return AddTo(Kind::MoveX, node, {x, 0}, seconds);
 }
@@ -118,7 +121,9 @@ TweenHandle TweenRunner::MoveYTo(Node& node, float y, float seconds) {
 TweenHandle TweenRunner::AnchorMoveTo(Node& node, Vec2 to, float seconds) {
   return AddTo(Kind::Anchor, node, to, seconds);
 }
-TweenHandle TweenRunner::ScaleTo(Node& node, Vec2 to, float seconds) { return AddTo(Kind::Scale, node, to, seconds); }
+TweenHandle TweenRunner::ScaleTo(Node& node, Vec2 to, float seconds) {
+  return AddTo(Kind::Scale, node, to, seconds);
+}
 TweenHandle TweenRunner::RotateTo(Node& node, float degrees, float seconds) {
   return AddTo(Kind::Rotate, node, {degrees, 0}, seconds);
 }
@@ -167,8 +172,8 @@ TweenHandle TweenRunner::ShakeScale(Node& node, float strength, float seconds, i
   return h;
 }
 
-TweenHandle TweenRunner::ShakePosition(Node& node, float strength, float seconds, int vibrato, float randomness,
-                                       bool fadeOut) {
+TweenHandle TweenRunner::ShakePosition(Node& node, float strength, float seconds, int vibrato,
+                                       float randomness, bool fadeOut) {
   TweenHandle h = ShakeScale(node, strength, seconds, vibrato, randomness, fadeOut);
   tweens_.back()->kind = Kind::ShakePos;
   return h;
@@ -195,23 +200,42 @@ void TweenRunner::Capture(State& s) {
   switch (s.kind) {
     case Kind::Move:
     case Kind::MoveX:
-    case Kind::MoveY: s.from = n->WorldPosition(); break;
-    case Kind::Anchor: s.from = n->anchoredPosition; break;
-    case Kind::Path: s.path.front() = n->WorldPosition(); break;
-    case Kind::Scale: s.from = n->scale; break;
-    case Kind::Rotate: s.from = {n->rotation, 0}; break;
+    case Kind::MoveY:
+      s.from = n->WorldPosition();
+      break;
+    case Kind::Anchor:
+      s.from = n->anchoredPosition;
+      break;
+    case Kind::Path:
+      s.path.front() = n->WorldPosition();
+      break;
+    case Kind::Scale:
+      s.from = n->scale;
+      break;
+    case Kind::Rotate:
+      s.from = {n->rotation, 0};
+      break;
     case Kind::RotateBy:
       s.from = {n->rotation, 0};
       s.to = {n->rotation + s.to.x, 0};
       break;
-    case Kind::Fade: s.from = {CurrentOpacity(*n), 0}; break;
-    case Kind::Fill: s.from = {n->image.fillAmount, 0}; break;
+    case Kind::Fade:
+      s.from = {CurrentOpacity(*n), 0};
+      break;
+    case Kind::Fill:
+      s.from = {n->image.fillAmount, 0};
+      break;
     case Kind::PunchScale:
-    case Kind::ShakeScale: s.rest = n->scale; break;
+    case Kind::ShakeScale:
+      s.rest = n->scale;
+      break;
     case Kind::PunchPos:
-    case Kind::ShakePos: s.rest = n->anchoredPosition; break;
+    case Kind::ShakePos:
+      s.rest = n->anchoredPosition;
+      break;
     case Kind::Value:
-    case Kind::Delay: break;
+    case Kind::Delay:
+      break;
   }
   const bool onScale = s.kind == Kind::PunchScale || s.kind == Kind::ShakeScale;
   const bool onPosition = s.kind == Kind::PunchPos || s.kind == Kind::ShakePos;
@@ -254,24 +278,51 @@ void TweenRunner::Apply(State& s, float rawT) {
   const Vec2 v = Lerp(s.from, s.to, e);
   Node* n = s.target;
   switch (s.kind) {
-    case Kind::Move: n->SetWorldPosition(v); break;
-    case Kind::MoveX: n->SetWorldPosition({v.x, n->WorldPosition().y}); break;
-    case Kind::MoveY: n->SetWorldPosition({n->WorldPosition().x, v.y}); break;
-    case Kind::Anchor: n->anchoredPosition = v; break;
-    case Kind::Path: n->SetWorldPosition(CatmullRom(s.path, e)); break;
-    case Kind::Scale: n->scale = v; break;
+    case Kind::Move:
+      n->SetWorldPosition(v);
+      break;
+    case Kind::MoveX:
+      n->SetWorldPosition({v.x, n->WorldPosition().y});
+      break;
+    case Kind::MoveY:
+      n->SetWorldPosition({n->WorldPosition().x, v.y});
+      break;
+    case Kind::Anchor:
+      n->anchoredPosition = v;
+      break;
+    case Kind::Path:
+      n->SetWorldPosition(CatmullRom(s.path, e));
+      break;
+    case Kind::Scale:
+      n->scale = v;
+      break;
     case Kind::Rotate:
-    case Kind::RotateBy: n->rotation = v.x; break;
-    case Kind::Fade: SetOpacity(*n, v.x); break;
-    case Kind::Fill: n->image.fillAmount = v.x; break;
-    case Kind::PunchScale: n->scale = s.rest + s.to * PunchCurve(rawT, s.vibrato, s.elasticity); break;
-    case Kind::PunchPos: n->anchoredPosition = s.rest + s.to * PunchCurve(rawT, s.vibrato, s.elasticity); break;
-    case Kind::ShakeScale: n->scale = s.rest + ShakeOffset(s, rawT); break;
-    case Kind::ShakePos: n->anchoredPosition = s.rest + ShakeOffset(s, rawT); break;
+    case Kind::RotateBy:
+      n->rotation = v.x;
+      break;
+    case Kind::Fade:
+      SetOpacity(*n, v.x);
+      break;
+    case Kind::Fill:
+      n->image.fillAmount = v.x;
+      break;
+    case Kind::PunchScale:
+      n->scale = s.rest + s.to * PunchCurve(rawT, s.vibrato, s.elasticity);
+      break;
+    case Kind::PunchPos:
+      n->anchoredPosition = s.rest + s.to * PunchCurve(rawT, s.vibrato, s.elasticity);
+      break;
+    case Kind::ShakeScale:
+      n->scale = s.rest + ShakeOffset(s, rawT);
+      break;
+    case Kind::ShakePos:
+      n->anchoredPosition = s.rest + ShakeOffset(s, rawT);
+      break;
     case Kind::Value:
       if (s.setter) s.setter(v.x);
       break;
-    case Kind::Delay: break;
+    case Kind::Delay:
+      break;
   }
 }
 

@@ -73,8 +73,8 @@ class TweenRunner {
   // Random offsets up to `strength`, `vibrato` per second, ending at rest.
   TweenHandle ShakeScale(Node& node, float strength, float seconds, int vibrato = 10, float randomness = 90,
                          bool fadeOut = true);
-  TweenHandle ShakePosition(Node& node, float strength, float seconds, int vibrato = 10, float randomness = 90,
-                            bool fadeOut = true);
+  TweenHandle ShakePosition(Node& node, float strength, float seconds, int vibrato = 10,
+                            float randomness = 90, bool fadeOut = true);
   // Any float, through a setter; owned by `owner`.
   TweenHandle ValueTo(const void* owner, float from, float to, float seconds, std::function<void(float)> set);
   // Just a timer: runs the callback after `seconds`.
@@ -89,8 +89,22 @@ class TweenRunner {
  private:
   friend class TweenHandle;
   enum class Kind : std::uint8_t {
-    Move, MoveX, MoveY, Anchor, Path, Scale, Rotate, RotateBy, Fade, Fill,
-    PunchScale, PunchPos, ShakeScale, ShakePos, Value, Delay,
+    Move,
+    MoveX,
+    MoveY,
+    Anchor,
+    Path,
+    Scale,
+    Rotate,
+    RotateBy,
+    Fade,
+    Fill,
+    PunchScale,
+    PunchPos,
+    ShakeScale,
+    ShakePos,
+    Value,
+    Delay,
   };
   struct State {
     std::uint64_t id = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 namespace pelorine::engine {
 namespace {
@@ -14,9 +15,15 @@ struct EaseCase {
 
 TEST(Ease, CurvesStartAtZeroEndAtOneAndBendAsNamed) {
   const EaseCase cases[] = {
-      {Ease::Linear, 0.5f},        {Ease::InSine, 1 - std::cos(kPi / 4)}, {Ease::OutSine, std::sin(kPi / 4)},
-      {Ease::InCirc, 1 - std::sqrt(0.75f)}, {Ease::InOutQuart, 0.5f},    {Ease::InQuad, 0.25f},
-      {Ease::OutQuad, 0.75f},      {Ease::InOutSine, 0.5f},            {Ease::InCubic, 0.125f},
+      {Ease::Linear, 0.5f},
+      {Ease::InSine, 1 - std::cos(kPi / 4)},
+      {Ease::OutSine, std::sin(kPi / 4)},
+      {Ease::InCirc, 1 - std::sqrt(0.75f)},
+      {Ease::InOutQuart, 0.5f},
+      {Ease::InQuad, 0.25f},
+      {Ease::OutQuad, 0.75f},
+      {Ease::InOutSine, 0.5f},
+      {Ease::InCubic, 0.125f},
   };
   for (const auto& c : cases) {
     EXPECT_FLOAT_EQ(Evaluate(c.ease, 0), 0) << static_cast<int>(c.ease);
@@ -31,7 +38,8 @@ TEST(Ease, CurvesStartAtZeroEndAtOneAndBendAsNamed) {
 class TweenTest : public ::testing::Test {
  protected:
   void Run(float seconds, float dt = 1.0f / 60) {
-    for (float t = 0; t < seconds - 1e-6f; t += dt) tweens.Update(dt);
+    const auto steps = std::lround(seconds / dt);
+    for (long i = 0; i < steps; ++i) tweens.Update(dt);
   }
   TweenRunner tweens{42};
   Node node{"tile", NodeKind::Image};
@@ -93,7 +101,8 @@ TEST_F(TweenTest, PunchOverARunningPunchStillEndsAtTheFirstRest) {
 
 TEST_F(TweenTest, PathEndsAtItsLastPointAndPassesThroughTheMiddleOnes) {
   const std::array<Vec2, 3> points{{{100, 100}, {200, 0}, {300, 50}}};
-  EXPECT_EQ(CatmullRom(std::array<Vec2, 4>{{{0, 0}, {100, 100}, {200, 0}, {300, 50}}}, 1.0f / 3), (Vec2{100, 100}));
+  EXPECT_EQ(CatmullRom(std::array<Vec2, 4>{{{0, 0}, {100, 100}, {200, 0}, {300, 50}}}, 1.0f / 3),
+            (Vec2{100, 100}));
   tweens.PathMoveTo(node, points, 0.6f).SetEase(Ease::Linear);
   Run(0.7f);
   EXPECT_NEAR(node.WorldPosition().x, 300, 1e-3);

@@ -44,7 +44,7 @@ void UiPointer::Update(const PointerInput& input, const Canvas& canvas, std::spa
       dragging_ = true;
       pressed_ = nullptr;
     }
-    if (dragging_) Scroll(p - lastPos_);
+    if (dragging_ && scroll_ != nullptr) Scroll(p - lastPos_);
     lastPos_ = p;
     return;
   }

@@ -103,5 +103,31 @@ TEST_F(UiPointerTest, ADestroyedButtonIsForgotten) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(UiPointerTest, DraggingAScrollViewScrollsWithinItsContentAndCancelsTheClick) {
+  Node& view = root->AddChild(std::make_unique<Node>("levelsScroll", NodeKind::ScrollView));
+  view.SetSize({600, 400});
+  view.anchoredPosition = {0, -800};
+  Node& content = view.AddChild(std::make_unique<Node>("content", NodeKind::Group));
+  content.anchorMin = {0, 1};
+  content.anchorMax = {1, 1};
+  content.pivot = {0.5f, 1};
+  content.SetSize({0, 1000});
+  Node& row = content.AddChild(std::make_unique<Node>("levelButton", NodeKind::Button));
+  row.SetSize({600, 200});
+  row.onClick = [this] { ++clicks; };
+  canvas.Layout(*root);
+  const Vec2 inView = view.WorldPosition();
+  Frame(PointerChange::Down, inView);
+  Frame(PointerChange::Move, inView + Vec2{0, 250});
+  Frame(PointerChange::Move, inView + Vec2{0, 900});  // past the end: held at the last row
+  Frame(PointerChange::Up, inView + Vec2{0, 900});
+  EXPECT_FLOAT_EQ(content.anchoredPosition.y, 600);
+  EXPECT_EQ(clicks, 0);
+  Frame(PointerChange::Down, inView);
+  Frame(PointerChange::Move, inView + Vec2{0, -2000});
+  Frame(PointerChange::Up, inView + Vec2{0, -2000});
+  EXPECT_FLOAT_EQ(content.anchoredPosition.y, 0);
+}
+
 }  // namespace
 }  // namespace pelorine::engine
