@@ -94,7 +94,8 @@ int Run(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
-  if (headless && scriptFile.empty() && autoplay == 0) return Fail("--headless needs --script FILE");
+  // Nothing plays a headless run by itself yet (--autoplay is only parsed).
+  if (headless && scriptFile.empty()) return Fail("--headless needs --script FILE");
   if (!language.empty() && (language.size() != 2 || !std::islower(static_cast<unsigned char>(language[0])) ||
                             !std::islower(static_cast<unsigned char>(language[1])))) {
     return Fail("--lang wants a two-letter lower-case code, not \"" + language + "\"");
