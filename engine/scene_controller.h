@@ -61,6 +61,24 @@ class SceneController {
   TweenHandle PunchScale(Node& node, Vec2 punch, float seconds) {
     return Own(Tweens().PunchScale(node, punch, seconds));
   }
+  TweenHandle ScaleTo(Node& node, Vec2 to, float seconds) { return Own(Tweens().ScaleTo(node, to, seconds)); }
+  TweenHandle RotateTo(Node& node, float degrees, float seconds) {
+    return Own(Tweens().RotateTo(node, degrees, seconds));
+  }
+  TweenHandle PunchPosition(Node& node, Vec2 punch, float seconds) {
+    return Own(Tweens().PunchPosition(node, punch, seconds));
+  }
+  TweenHandle ShakeScale(Node& node, float strength, float seconds, int vibrato = 10, float randomness = 90,
+                         bool fadeOut = true) {
+    return Own(Tweens().ShakeScale(node, strength, seconds, vibrato, randomness, fadeOut));
+  }
+  TweenHandle ShakePosition(Node& node, float strength, float seconds, int vibrato = 10,
+                            float randomness = 90, bool fadeOut = true) {
+    return Own(Tweens().ShakePosition(node, strength, seconds, vibrato, randomness, fadeOut));
+  }
+  TweenHandle ValueTo(float from, float to, float seconds, std::function<void(float)> set) {
+    return Tweens().ValueTo(this, from, to, seconds, std::move(set));
+  }
   TweenHandle DelayedCall(float seconds, std::function<void()> callback) {
     return Tweens().DelayedCall(this, seconds, std::move(callback));
   }
