@@ -20,7 +20,9 @@ class Probe : public SceneController {
     if (keep_) GetEngine().KeepAcrossScenes(*this);
   }
   void Update() override { ++updates; }
+  void OnPause(bool paused) override { pauses.push_back(paused); }
   int updates = 0;
+  std::vector<bool> pauses;
 
  private:
   int& starts_;
@@ -147,6 +149,27 @@ TEST_F(EngineTest, ClicksReachHandlersThroughInjectedEvents) {
   EXPECT_EQ(clicks, 0);
   engine->RunFrame();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EngineTest, PauseFreezesTimeSequencesAndTweensAndTellsControllers) {
+  ASSERT_TRUE(engine->Boot(1));
+  auto* page = engine->FindController<Probe>();
+  Node& coin = *engine->FindNode("coinText");
+  engine->Tweens().ScaleTo(coin, 2, 1).SetEase(Ease::Linear);
+  engine->RunFrame();
+  const double time = engine->Time();
+  const Vec2 scale = coin.scale;
+  engine->Inject({PlatformEventType::Pause});
+  engine->Inject({PlatformEventType::Pause});  // told once
+  for (int i = 0; i < 30; ++i) engine->RunFrame();
+  EXPECT_TRUE(engine->Paused());
+  EXPECT_EQ(engine->Time(), time);
+  EXPECT_EQ(coin.scale, scale);
+  EXPECT_EQ(page->updates, 1);
+  engine->Inject({PlatformEventType::Resume});
+  engine->RunFrame();
+  EXPECT_GT(coin.scale.x, scale.x);
+  EXPECT_EQ(page->pauses, (std::vector<bool>{true, false}));
 }
 
 TEST(SceneFile, MalformedFilesNameTheFileAndPosition) {
