@@ -11,7 +11,8 @@ ResourceLocator::ResourceLocator(std::vector<std::filesystem::path> roots) : roo
 
 bool ResourceLocator::IsValidPath(std::string_view resourcePath) {
   if (resourcePath.empty() || resourcePath.front() == '/') return false;
-  if (resourcePath.find('\\') != std::string_view::npos || resourcePath.find('\0') != std::string_view::npos) {
+  if (resourcePath.find('\\') != std::string_view::npos ||
+      resourcePath.find('\0') != std::string_view::npos) {
     return false;
   }
   std::size_t start = 0;

@@ -25,8 +25,8 @@ class ResourceLocator {
       std::string_view resourcePath, std::initializer_list<std::string_view> extensions) const;
 
   // Whole file as bytes; nullopt when missing or unreadable.
-  [[nodiscard]] std::optional<std::string> ReadText(
-      std::string_view resourcePath, std::initializer_list<std::string_view> extensions) const;
+  [[nodiscard]] std::optional<std::string> ReadText(std::string_view resourcePath,
+                                                    std::initializer_list<std::string_view> extensions) const;
 
   [[nodiscard]] const std::vector<std::filesystem::path>& Roots() const { return roots_; }
 

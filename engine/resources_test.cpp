@@ -1,7 +1,6 @@
 #include "engine/resources.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <fstream>

@@ -1,0 +1,206 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace pelorine::app {
+namespace {
+
+using engine::Error;
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+// The text after the first `skip` words, as written.
+std::string_view Rest(std::string_view line, std::size_t skip) {
+  std::size_t i = 0;
+  for (std::size_t w = 0; w < skip; ++w) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+  }
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  return line.substr(i);
+}
+
+std::optional<int> Integer(std::string_view s) {
+  int v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<double> Number(std::string_view s) {
+  double v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+struct LineParser {
+  int line;
+  std::string_view text;
+  std::vector<std::string_view> w;
+
+  [[nodiscard]] Error Fail(std::string_view message) const {
+    return Error{"script line " + std::to_string(line) + ": " + std::string(message)};
+  }
+  [[nodiscard]] bool Args(std::size_t n) const { return w.size() == n + 1; }
+
+  engine::Result<ScriptCommand> Parse() {
+    ScriptCommand c;
+    c.line = line;
+    const std::string_view op = w[0];
+    const auto usage = [&](std::string_view form) { return Fail("usage: " + std::string(form)); };
+    const auto cell = [&](std::string_view s, int& out) -> bool {
+      const auto v = Integer(s);
+      if (!v || *v < 0) return false;
+      out = *v;
+      return true;
+    };
+    if (op == "frames") {
+      const auto n = Args(1) ? Integer(w[1]) : std::nullopt;
+      if (!n || *n < 0) return usage("frames N (N >= 0)");
+      c.op = ScriptOp::Frames;
+      c.count = *n;
+    } else if (op == "wait") {
+      const auto s = Args(1) ? Number(w[1]) : std::nullopt;
+      if (!s || *s < 0) return usage("wait SECONDS (>= 0)");
+      c.op = ScriptOp::Wait;
+      c.seconds = *s;
+    } else if (op == "tap" || op == "print") {
+      if (!Args(1)) return usage(std::string(op) + " NAME");
+      c.op = op == "tap" ? ScriptOp::Tap : ScriptOp::Print;
+      c.name = std::string(w[1]);
+    } else if (op == "swipe") {
+      if (!Args(2) || !cell(w[1], c.cellA) || !cell(w[2], c.cellB))
+        return usage("swipe CELL CELL (cells >= 0)");
+      c.op = ScriptOp::Swipe;
+    } else if (op == "press" || op == "drag") {
+      if (!Args(1) || !cell(w[1], c.cellA)) return usage(std::string(op) + " CELL (cell >= 0)");
+      c.op = op == "press" ? ScriptOp::Press : ScriptOp::Drag;
+    } else if (op == "release" || op == "pause" || op == "resume" || op == "state") {
+      if (!Args(0)) return Fail(std::string(op) + " takes no arguments");
+      c.op = op == "release"  ? ScriptOp::Release
+             : op == "pause"  ? ScriptOp::Pause
+             : op == "resume" ? ScriptOp::Resume
+                              : ScriptOp::State;
+    } else if (op == "key") {
+      if (!Args(1) || w[1] != "back") return usage("key back");
+      c.op = ScriptOp::KeyBack;
+    } else if (op == "clock") {
+      const auto t = Args(1) ? engine::LocalDateTime::Parse(w[1]) : std::nullopt;
+      if (!t) return usage("clock YYYY-MM-DDTHH:MM[:SS] (a real date and time)");
+      c.op = ScriptOp::Clock;
+      c.clock = *t;
+    } else if (op == "screenshot") {
+      if (!Args(1)) return usage("screenshot FILE");
+      c.op = ScriptOp::Screenshot;
+      c.name = std::string(w[1]);
+    } else if (op == "expect") {
+      return ParseExpect(c);
+    } else {
+      return Fail("unknown command \"" + std::string(op) + "\"");
+    }
+    return c;
+  }
+
+  engine::Result<ScriptCommand> ParseExpect(ScriptCommand c) {
+    c.op = ScriptOp::Expect;
+    const auto usage = [&] {
+      return Fail(
+          "usage: expect NAME active|inactive|shown|hidden|interactable|disabled, expect NAME text TEXT, "
+          "expect NAME opacity|scale NUMBER, expect state KEY JSON, expect scene N, expect sound CHANNEL "
+          "CLIP");
+    };
+    if (w.size() < 3) return usage();
+    if (w[1] == "state") {
+      if (w.size() < 4) return usage();
+      c.expect = ExpectKind::State;
+      c.name = std::string(w[2]);
+      c.value = std::string(Rest(text, 3));
+      return c;
+    }
+    if (w[1] == "scene") {
+      const auto n = Args(2) ? Integer(w[2]) : std::nullopt;
+      if (!n) return usage();
+      c.expect = ExpectKind::Scene;
+      c.number = *n;
+      return c;
+    }
+    if (w[1] == "sound") {
+      const auto n = Args(3) ? Integer(w[2]) : std::nullopt;
+      if (!n) return usage();
+      c.expect = ExpectKind::Sound;
+      c.number = *n;
+      c.value = std::string(w[3]);
+      return c;
+    }
+    c.name = std::string(w[1]);
+    const std::string_view what = w[2];
+    static constexpr std::pair<std::string_view, ExpectKind> kFlags[] = {
+        {"active", ExpectKind::Active},
+        {"inactive", ExpectKind::Inactive},
+        {"shown", ExpectKind::Shown},
+        {"hidden", ExpectKind::Hidden},
+        {"interactable", ExpectKind::Interactable},
+        {"disabled", ExpectKind::Disabled},
+    };
+    for (const auto& [word, kind] : kFlags) {
+      if (what == word) {
+        if (!Args(2)) return usage();
+        c.expect = kind;
+        return c;
+      }
+    }
+    if (what == "text") {
+      c.expect = ExpectKind::Text;
+      c.value = std::string(Rest(text, 3));
+      return c;
+    }
+    if (what == "opacity" || what == "scale") {
+      const auto v = Args(3) ? Number(w[3]) : std::nullopt;
+      if (!v) return usage();
+      c.expect = what == "opacity" ? ExpectKind::Opacity : ExpectKind::Scale;
+      c.number = *v;
+      return c;
+    }
+    return usage();
+  }
+};
+
+}  // namespace
+
+engine::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
+  std::vector<ScriptCommand> commands;
+  int lineNumber = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    LineParser p{lineNumber, line, Words(line)};
+    if (p.w.empty() || p.w[0].starts_with('#')) {
+      if (end == text.size()) break;
+      continue;
+    }
+    auto command = p.Parse();
+    if (!command) return Error{command.error()};
+    commands.push_back(std::move(*command));
+    if (end == text.size()) break;
+  }
+  return commands;
+}
+
+}  // namespace pelorine::app

@@ -1,0 +1,64 @@
+// The line-based language of scripted play (docs/scripting.md): parsed up
+// front, so a typo fails before the first frame runs.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/device.h"
+#include "engine/result.h"
+
+namespace pelorine::app {
+
+enum class ScriptOp {
+  Frames,
+  Wait,
+  Tap,
+  Swipe,
+  Press,
+  Drag,
+  Release,
+  KeyBack,
+  Pause,
+  Resume,
+  Clock,
+  Print,
+  State,
+  Expect,
+  Screenshot,
+};
+
+// What `expect` checks.
+enum class ExpectKind {
+  Active,
+  Inactive,
+  Shown,
+  Hidden,
+  Interactable,
+  Disabled,
+  Text,
+  Opacity,
+  Scale,
+  State,
+  Scene,
+  Sound
+};
+
+struct ScriptCommand {
+  ScriptOp op = ScriptOp::Frames;
+  int line = 0;
+  int count = 0;       // frames
+  double seconds = 0;  // wait
+  int cellA = 0, cellB = 0;
+  std::string name;   // tap/print/expect target, screenshot file, state key
+  std::string value;  // expected text or JSON
+  double number = 0;  // expected opacity, scale, scene, channel
+  ExpectKind expect = ExpectKind::Active;
+  engine::LocalDateTime clock;
+};
+
+// Errors read "script line N: …".
+engine::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text);
+
+}  // namespace pelorine::app

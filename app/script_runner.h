@@ -1,0 +1,40 @@
+// Plays a parsed script against a running engine: feeds pointer and key
+// events, runs frames, prints and checks what the scene shows.
+#pragma once
+
+#include <ostream>
+#include <span>
+
+#include "app/script.h"
+#include "engine/device.h"
+#include "engine/engine.h"
+
+namespace pelorine::app {
+
+class ScriptRunner {
+ public:
+  // `clock` is the engine's clock when the run may set it (else null).
+  ScriptRunner(engine::Engine& engine, engine::VirtualClock* clock, std::ostream& out)
+      : engine_(engine), clock_(clock), out_(out) {}
+
+  // Stops at the first failing line: "script line N: …".
+  engine::Status Run(std::span<const ScriptCommand> commands);
+
+ private:
+  engine::Status Step(const ScriptCommand& c);
+  engine::Status Frames(int count);
+  engine::Status Pointer(engine::PlatformEventType type, engine::Vec2 canvasPoint);
+  engine::Result<engine::Vec2> Cell(int cell);
+  engine::Result<engine::Node*> Named(std::string_view name);
+  engine::Status Tap(std::string_view name);
+  engine::Status Expect(const ScriptCommand& c);
+  std::string State();
+
+  engine::Engine& engine_;
+  engine::VirtualClock* clock_;
+  std::ostream& out_;
+  engine::Vec2 pointer_;
+  const ScriptCommand* current_ = nullptr;
+};
+
+}  // namespace pelorine::app

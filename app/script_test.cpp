@@ -1,0 +1,72 @@
+#include "app/script.h"
+
+#include <gtest/gtest.h>
+
+namespace pelorine::app {
+namespace {
+
+TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
+  const auto script = ParseScript(
+      "# start\n\nframes 3\nwait 0.5\ntap playButton\nswipe 0 2\npress 4\ndrag 5\nrelease\nkey back\r\n"
+      "pause\nresume\nclock 2026-02-28T23:59:30\nprint coinText\nstate\nscreenshot out.png\n"
+      "expect coinText text Level 12 <color=#ffaf14>x</color>\nexpect state panels [\"homePanel\"]\n"
+      "expect letterPanel hidden\nexpect coinText scale 1.2\nexpect scene 1\nexpect sound 1 sounds/coin");
+  ASSERT_TRUE(script) << script.error();
+  const auto& c = *script;
+  ASSERT_EQ(c.size(), 20u);
+  EXPECT_EQ(c[0].op, ScriptOp::Frames);
+  EXPECT_EQ(c[0].count, 3);
+  EXPECT_EQ(c[0].line, 3);
+  EXPECT_DOUBLE_EQ(c[1].seconds, 0.5);
+  EXPECT_EQ(c[2].name, "playButton");
+  EXPECT_EQ(c[3].cellA, 0);
+  EXPECT_EQ(c[3].cellB, 2);
+  EXPECT_EQ(c[7].op, ScriptOp::KeyBack);  // a CRLF line still reads
+  EXPECT_EQ(c[10].clock, (engine::LocalDateTime{2026, 2, 28, 23, 59, 30}));
+  EXPECT_EQ(c[14].expect, ExpectKind::Text);
+  EXPECT_EQ(c[14].value, "Level 12 <color=#ffaf14>x</color>");  // the rest of the line, spaces kept
+  EXPECT_EQ(c[15].expect, ExpectKind::State);
+  EXPECT_EQ(c[15].name, "panels");
+  EXPECT_EQ(c[15].value, "[\"homePanel\"]");
+  EXPECT_EQ(c[16].expect, ExpectKind::Hidden);
+  EXPECT_DOUBLE_EQ(c[17].number, 1.2);
+  EXPECT_EQ(c[19].value, "sounds/coin");
+}
+
+TEST(Script, ErrorsNameTheLineAndTheRightForm) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"jump 3", "unknown command \"jump\""},
+      {"frames", "usage: frames N"},
+      {"frames -1", "usage: frames N"},
+      {"frames 2x", "usage: frames N"},
+      {"wait soon", "usage: wait SECONDS"},
+      {"tap", "usage: tap NAME"},
+      {"tap a b", "usage: tap NAME"},
+      {"swipe 1", "usage: swipe CELL CELL"},
+      {"swipe 1 -2", "usage: swipe CELL CELL"},
+      {"press x", "usage: press CELL"},
+      {"release now", "release takes no arguments"},
+      {"key home", "usage: key back"},
+      {"clock 2026-02-30T10:00", "usage: clock"},
+      {"clock 2026-02-03 10:00", "usage: clock"},
+      {"clock 2026-02-03T24:00", "usage: clock"},
+      {"expect coinText", "usage: expect"},
+      {"expect coinText glows", "usage: expect"},
+      {"expect coinText opacity high", "usage: expect"},
+      {"expect state coins", "usage: expect"},
+      {"expect scene one", "usage: expect"},
+  };
+  for (const auto& c : cases) {
+    const auto result = ParseScript(std::string("frames 1\n# note\n") + c.line + "\nframes 1");
+    ASSERT_FALSE(result) << c.line;
+    EXPECT_EQ(result.error().rfind("script line 3: ", 0), 0u) << result.error();
+    EXPECT_NE(result.error().find(c.message), std::string::npos) << result.error();
+  }
+}
+
+}  // namespace
+}  // namespace pelorine::app

@@ -1,0 +1,42 @@
+// The primary pointer as the game reads it each frame: went down, held, went
+// up, and where (canvas units); plus the back key.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "engine/geometry.h"
+
+namespace pelorine::engine {
+
+enum class PointerChange : std::uint8_t { Down, Move, Up };
+
+class PointerInput {
+ public:
+  // Queues an event; Advance consumes the queue at the start of a frame.
+  void Push(PointerChange change, Vec2 canvasPos) { pending_.push_back({change, canvasPos}); }
+  void PushBack() { backPending_ = true; }
+
+  // Starts a frame. A press and a release never land in the same frame: the
+  // later one waits for the next frame, so every press is seen held.
+  void Advance();
+
+  [[nodiscard]] bool WentDown() const { return wentDown_; }
+  [[nodiscard]] bool IsHeld() const { return held_; }  // also in the frame it went down
+  [[nodiscard]] bool WentUp() const { return wentUp_; }
+  [[nodiscard]] Vec2 Position() const { return position_; }
+  [[nodiscard]] bool BackPressed() const { return back_; }
+  [[nodiscard]] bool HasPending() const { return !pending_.empty(); }
+
+ private:
+  struct Event {
+    PointerChange change;
+    Vec2 pos;
+  };
+  std::deque<Event> pending_;
+  bool wentDown_ = false, held_ = false, wentUp_ = false;
+  bool back_ = false, backPending_ = false;
+  Vec2 position_;
+};
+
+}  // namespace pelorine::engine

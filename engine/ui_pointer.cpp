@@ -1,0 +1,86 @@
+#include "engine/ui_pointer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pelorine::engine {
+namespace {
+
+Node* NearestOfKind(Node* n, NodeKind kind) {
+  for (; n != nullptr; n = n->Parent()) {
+    if (n->Kind() == kind) return n;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Node* UiPointer::TopmostAt(const Canvas& canvas, std::span<Node* const> roots, Vec2 p) {
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+    if (*it == nullptr) continue;
+    if (Node* hit = canvas.HitTest(**it, p)) return hit;
+  }
+  return nullptr;
+}
+
+Node* UiPointer::ButtonAt(const Canvas& canvas, std::span<Node* const> roots, Vec2 p) {
+  Node* button = NearestOfKind(TopmostAt(canvas, roots, p), NodeKind::Button);
+  return button != nullptr && IsInteractable(*button) ? button : nullptr;
+}
+
+void UiPointer::Update(const PointerInput& input, const Canvas& canvas, std::span<Node* const> roots) {
+  const Vec2 p = input.Position();
+  if (input.WentDown()) {
+    Node* hit = TopmostAt(canvas, roots, p);
+    Node* button = NearestOfKind(hit, NodeKind::Button);
+    pressed_ = button != nullptr && IsInteractable(*button) ? button : nullptr;
+    scroll_ = NearestOfKind(hit, NodeKind::ScrollView);
+    downPos_ = lastPos_ = p;
+    dragging_ = false;
+    return;
+  }
+  if (input.IsHeld()) {
+    if (scroll_ != nullptr && !dragging_ && Length(p - downPos_) > kDragThreshold) {
+      dragging_ = true;
+      pressed_ = nullptr;
+    }
+    if (dragging_ && scroll_ != nullptr) Scroll(p - lastPos_);
+    lastPos_ = p;
+    return;
+  }
+  if (input.WentUp()) {
+    Node* pressed = std::exchange(pressed_, nullptr);
+    scroll_ = nullptr;
+    dragging_ = false;
+    if (pressed == nullptr || ButtonAt(canvas, roots, p) != pressed || !pressed->ActiveInHierarchy()) return;
+    // Copy: the handler may destroy the button.
+    const auto handler = pressed->onClick;
+    if (handler) handler();
+  }
+}
+
+void UiPointer::Scroll(Vec2 delta) {
+  if (scroll_->Children().empty()) return;
+  Node& content = *scroll_->Children().front();
+  const Vec2 view = scroll_->RectSize();
+  const Vec2 size = content.RectSize();
+  // Content hangs from the view's top-left: y runs 0 … overflow, x −overflow … 0.
+  if (scroll_->scrollVertical) {
+    content.anchoredPosition.y =
+        std::clamp(content.anchoredPosition.y + delta.y, 0.0f, std::max(0.0f, size.y - view.y));
+  }
+  if (scroll_->scrollHorizontal) {
+    content.anchoredPosition.x =
+        std::clamp(content.anchoredPosition.x + delta.x, -std::max(0.0f, size.x - view.x), 0.0f);
+  }
+}
+
+void UiPointer::Forget(const Node& node) {
+  if (pressed_ == &node) pressed_ = nullptr;
+  if (scroll_ == &node) {
+    scroll_ = nullptr;
+    dragging_ = false;
+  }
+}
+
+}  // namespace pelorine::engine

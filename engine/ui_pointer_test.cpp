@@ -1,0 +1,133 @@
+#include "engine/ui_pointer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace pelorine::engine {
+namespace {
+
+TEST(PointerInput, PressAndReleaseNeverShareAFrame) {
+  PointerInput in;
+  in.Push(PointerChange::Down, {10, 10});
+  in.Push(PointerChange::Move, {20, 10});
+  in.Push(PointerChange::Up, {30, 10});
+  in.Advance();
+  EXPECT_TRUE(in.WentDown() && in.IsHeld() && !in.WentUp());
+  EXPECT_EQ(in.Position(), (Vec2{20, 10}));
+  in.Advance();
+  EXPECT_TRUE(!in.WentDown() && !in.IsHeld() && in.WentUp());
+  EXPECT_EQ(in.Position(), (Vec2{30, 10}));
+  in.Advance();
+  EXPECT_FALSE(in.WentDown() || in.IsHeld() || in.WentUp());
+  in.Push(PointerChange::Up, {0, 0});  // a release without a press is ignored
+  in.PushBack();
+  in.Advance();
+  EXPECT_FALSE(in.WentUp());
+  EXPECT_TRUE(in.BackPressed());
+  in.Advance();
+  EXPECT_FALSE(in.BackPressed());
+}
+
+class UiPointerTest : public ::testing::Test {
+ protected:
+  UiPointerTest() {
+    root->anchorMin = {0, 0};
+    root->anchorMax = {1, 1};
+    root->SetSize({0, 0});
+    button = &root->AddChild(std::make_unique<Node>("playButton", NodeKind::Button));
+    button->SetSize({200, 100});
+    button->onClick = [this] { ++clicks; };
+    label = &button->AddChild(std::make_unique<Node>("label", NodeKind::Text));
+    canvas.Layout(*root);
+  }
+  void Frame(std::optional<PointerChange> change, Vec2 p) {
+    if (change) in.Push(*change, p);
+    in.Advance();
+    Node* const roots[] = {root.get()};
+    ui.Update(in, canvas, roots);
+  }
+  void Tap(Vec2 down, Vec2 up) {
+    Frame(PointerChange::Down, down);
+    Frame(PointerChange::Up, up);
+  }
+  Canvas canvas;
+  std::unique_ptr<Node> root = std::make_unique<Node>("root", NodeKind::Group);
+  Node* button = nullptr;
+  Node* label = nullptr;
+  PointerInput in;
+  UiPointer ui;
+  int clicks = 0;
+  Vec2 centre{540, 1170};
+};
+
+TEST_F(UiPointerTest, AClickNeedsPressAndReleaseOnTheSameInteractableButton) {
+  Tap(centre, centre + Vec2{90, 0});
+  EXPECT_EQ(clicks, 1);
+  Tap(centre, centre + Vec2{0, 300});  // released outside
+  EXPECT_EQ(clicks, 1);
+  Tap(centre + Vec2{0, 300}, centre);  // pressed outside
+  EXPECT_EQ(clicks, 1);
+  Frame(PointerChange::Down, centre);
+  button->interactable = false;  // turned off while held
+  Frame(PointerChange::Up, centre);
+  EXPECT_EQ(clicks, 1);
+  button->interactable = true;
+  root->hasCanvasGroup = true;
+  root->interactable = false;  // a canvas group switches off the buttons below it
+  Tap(centre, centre);
+  EXPECT_EQ(clicks, 1);
+  root->interactable = true;
+  Tap(centre, centre);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiPointerTest, APanelOnTopTakesThePressAndHiddenOnesDoNot) {
+  Node& dialog = root->AddChild(std::make_unique<Node>("dialog", NodeKind::Panel));
+  dialog.SetSize({1000, 1000});
+  canvas.Layout(*root);
+  Tap(centre, centre);
+  EXPECT_EQ(clicks, 0);
+  dialog.SetActive(false);
+  Tap(centre, centre);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiPointerTest, ADestroyedButtonIsForgotten) {
+  Frame(PointerChange::Down, centre);
+  ASSERT_EQ(ui.PressedButton(), button);
+  ui.Forget(*button);
+  auto gone = button->DetachFromParent();
+  gone.reset();
+  Frame(PointerChange::Up, centre);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiPointerTest, DraggingAScrollViewScrollsWithinItsContentAndCancelsTheClick) {
+  Node& view = root->AddChild(std::make_unique<Node>("levelsScroll", NodeKind::ScrollView));
+  view.SetSize({600, 400});
+  view.anchoredPosition = {0, -800};
+  Node& content = view.AddChild(std::make_unique<Node>("content", NodeKind::Group));
+  content.anchorMin = {0, 1};
+  content.anchorMax = {1, 1};
+  content.pivot = {0.5f, 1};
+  content.SetSize({0, 1000});
+  Node& row = content.AddChild(std::make_unique<Node>("levelButton", NodeKind::Button));
+  row.SetSize({600, 200});
+  row.onClick = [this] { ++clicks; };
+  canvas.Layout(*root);
+  const Vec2 inView = view.WorldPosition();
+  Frame(PointerChange::Down, inView);
+  Frame(PointerChange::Move, inView + Vec2{0, 250});
+  Frame(PointerChange::Move, inView + Vec2{0, 900});  // past the end: held at the last row
+  Frame(PointerChange::Up, inView + Vec2{0, 900});
+  EXPECT_FLOAT_EQ(content.anchoredPosition.y, 600);
+  EXPECT_EQ(clicks, 0);
+  Frame(PointerChange::Down, inView);
+  Frame(PointerChange::Move, inView + Vec2{0, -2000});
+  Frame(PointerChange::Up, inView + Vec2{0, -2000});
+  EXPECT_FLOAT_EQ(content.anchoredPosition.y, 0);
+}
+
+}  // namespace
+}  // namespace pelorine::engine
