@@ -1,11 +1,10 @@
 // A process killed at any moment of a save leaves a file that loads and holds
 // either the record before that save or the one after it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <chrono>
 #include <random>
@@ -80,7 +79,8 @@ TEST(CrashSafety, KilledSavesLeaveTheOldOrTheNewRecord) {
     const auto loaded = p.protocol.Load("Users_v1.dat");
     ASSERT_TRUE(loaded.ok() && loaded->has_value()) << "round " << round;
     const int32_t coin = (*loaded)->userTable[0].coin;
-    ASSERT_TRUE(coin == announced || coin == announced - 1) << "round " << round << ": " << coin << " vs " << announced;
+    ASSERT_TRUE(coin == announced || coin == announced - 1)
+        << "round " << round << ": " << coin << " vs " << announced;
     ASSERT_EQ(**loaded, Numbered(coin)) << "round " << round;
     if (coin == announced - 1) ++interruptedMidway;
     current = coin;

@@ -52,7 +52,8 @@ ProgramRun RunProgram(std::vector<std::string> args) {
   ::close(fds[1]);
   ProgramRun run;
   char buffer[4096];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) run.out.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+    run.out.append(buffer, static_cast<std::size_t>(n));
   ::close(fds[0]);
   if (rc != 0) return run;
   int status = 0;
@@ -69,10 +70,12 @@ std::string ReadBytes(const std::filesystem::path& path) {
 TEST(MonoInterop, FilesCrossBothWays) {
   const auto mcs = FindProgram("mcs");
   const auto mono = FindProgram("mono");
-  if (!mcs || !mono) GTEST_SKIP() << "Mono is not installed (Debian mono-mcs, mono-runtime): interop not checked";
+  if (!mcs || !mono)
+    GTEST_SKIP() << "Mono is not installed (Debian mono-mcs, mono-runtime): interop not checked";
   testing::TempFolder folder;
   const std::string exe = (folder.path() / "Assembly-CSharp.exe").string();
-  const ProgramRun compiled = RunProgram({*mcs, "-nologo", "-out:" + exe, PELORINE_SAVE_DIR "/interop/SaveInterop.cs"});
+  const ProgramRun compiled =
+      RunProgram({*mcs, "-nologo", "-out:" + exe, PELORINE_SAVE_DIR "/interop/SaveInterop.cs"});
   ASSERT_EQ(compiled.exitCode, 0) << compiled.out;
 
   // Theirs to ours: the file loads to the values the peer printed.

@@ -24,7 +24,9 @@ std::optional<std::chrono::sys_days> Day(int y, int m, int d) {
 
 }  // namespace
 
-std::string FormatDate(const LocalDateTime& t) { return fmt::format("{:04}-{:02}-{:02}", t.year, t.month, t.day); }
+std::string FormatDate(const LocalDateTime& t) {
+  return fmt::format("{:04}-{:02}-{:02}", t.year, t.month, t.day);
+}
 
 std::string FormatMinuteStamp(const LocalDateTime& t) {
   return fmt::format("{:02}{:02}{:02}{:02}{:02}", t.year % 100, t.month, t.day, t.hour, t.minute);

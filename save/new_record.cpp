@@ -17,8 +17,8 @@ Database_v1::Database NewDatabase(const LocalDateTime& now, std::string userLang
   db.lastPlayedDate = FormatDate(now);
   db.lastRewardedWatchedDate = FormatDate(now);
   db.userLanguage = std::move(userLanguage);
-  db.gameStartDate = int64_t{now.year % 100} * 100000000 + int64_t{now.month} * 1000000 + int64_t{now.day} * 10000 +
-                     int64_t{now.hour} * 100 + now.minute;
+  db.gameStartDate = int64_t{now.year % 100} * 100000000 + int64_t{now.month} * 1000000 +
+                     int64_t{now.day} * 10000 + int64_t{now.hour} * 100 + now.minute;
   return db;
 }
 

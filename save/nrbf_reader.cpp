@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -75,7 +77,16 @@ const char* KindName(Expect e) {
 class Parser {
  public:
   Parser(std::string_view in, const ReadLimits& limits)
-      : in_(in), limits_(limits), dense_(in.size() / 6 + 2, 0) {}
+      : in_(in), limits_(limits), dense_(in.size() / 6 + 2, 0) {
+    // Sized from the input (records have minimum sizes), so growth is rare.
+    const auto upTo = [&](std::size_t minRecordBytes) {
+      return std::min<std::size_t>(in.size() / minRecordBytes + 8, std::size_t{1} << 16);
+    };
+    objs_.reserve(upTo(6));
+    values_.reserve(upTo(4));
+    slots_.reserve(upTo(5));
+    pending_.reserve(upTo(5));
+  }
 
   Result<Database> Run() {
     if (!ParseGraph() || !ResolveReferences()) return save::Fail(error_);
@@ -98,31 +109,33 @@ class Parser {
     out = static_cast<uint8_t>(in_[pos_++]);
     return true;
   }
+  // The format is little-endian, like every machine we ship on.
+  static_assert(std::endian::native == std::endian::little);
   bool I32(int32_t& out) {
     if (Left() < 4) return Truncated();
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(in_[pos_ + static_cast<std::size_t>(i)]);
+    std::memcpy(&out, in_.data() + pos_, 4);
     pos_ += 4;
-    out = static_cast<int32_t>(v);
     return true;
   }
   bool I64(int64_t& out) {
     if (Left() < 8) return Truncated();
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(in_[pos_ + static_cast<std::size_t>(i)]);
+    std::memcpy(&out, in_.data() + pos_, 8);
     pos_ += 8;
-    out = static_cast<int64_t>(v);
     return true;
   }
   // Length-prefixed UTF-8: at most five prefix bytes, the fifth below 8.
   bool Text(std::string_view& out) {
     uint32_t length = 0;
-    for (int i = 0;; ++i) {
-      uint8_t b = 0;
-      if (!U8(b)) return false;
-      if (i == 4 && b > 0x07) return Fail("invalid string length prefix");
-      length |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
-      if ((b & 0x80) == 0) break;
+    if (Left() > 0 && static_cast<uint8_t>(in_[pos_]) < 0x80) {  // short strings: one prefix byte
+      length = static_cast<uint8_t>(in_[pos_++]);
+    } else {
+      for (int i = 0;; ++i) {
+        uint8_t b = 0;
+        if (!U8(b)) return false;
+        if (i == 4 && b > 0x07) return Fail("invalid string length prefix");
+        length |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
+        if ((b & 0x80) == 0) break;
+      }
     }
     if (length > Left()) return Fail(fmt::format("string of {} bytes runs past the end of the file", length));
     if (length > limits_.maxStringBytes) return Fail(fmt::format("string of {} bytes is too long", length));
@@ -170,7 +183,8 @@ class Parser {
     int32_t major = 0;
     int32_t minor = 0;
     if (!U8(tag)) return false;
-    if (tag != static_cast<uint8_t>(RecordType::kSerializedStreamHeader)) return Fail("no serialization header");
+    if (tag != static_cast<uint8_t>(RecordType::kSerializedStreamHeader))
+      return Fail("no serialization header");
     if (!I32(rootId_) || !I32(headerId) || !I32(major) || !I32(minor)) return false;
     if (major != 1 || minor != 0) return Fail(fmt::format("unsupported format version {}.{}", major, minor));
     return true;
@@ -187,8 +201,9 @@ class Parser {
   bool StringRecord(int32_t& id) {
     std::string_view value;
     if (!I32(id) || !Text(value)) return false;
-    return Register(id, Obj{ObjKind::kString, ClassId::kDatabase, 0, static_cast<uint32_t>(value.data() - in_.data()),
-                            static_cast<uint32_t>(value.size())});
+    return Register(
+        id, Obj{ObjKind::kString, ClassId::kDatabase, 0, static_cast<uint32_t>(value.data() - in_.data()),
+                static_cast<uint32_t>(value.size())});
   }
 
   // Reads one member's type information and checks it against the schema member.
@@ -233,8 +248,8 @@ class Parser {
         break;
       case MemberKind::kItems: {
         const std::string_view element = Schema(member.target).name;
-        fits = binaryType == 4 && name.size() == element.size() + 2 && name.substr(0, element.size()) == element &&
-               name.substr(element.size()) == "[]";
+        fits = binaryType == 4 && name.size() == element.size() + 2 &&
+               name.substr(0, element.size()) == element && name.substr(element.size()) == "[]";
         break;
       }
     }
@@ -270,7 +285,8 @@ class Parser {
       const auto cls = static_cast<ClassId>(found);
       const auto& members = Schema(cls).members;
       if (memberCount < 0 || static_cast<std::size_t>(memberCount) != members.size()) {
-        return Fail(fmt::format("class \"{}\" has {} members, expected {}", name, memberCount, members.size()));
+        return Fail(
+            fmt::format("class \"{}\" has {} members, expected {}", name, memberCount, members.size()));
       }
       Meta meta{cls, {}};
       uint32_t seen = 0;
@@ -279,7 +295,8 @@ class Parser {
         if (!Text(memberName)) return false;
         std::size_t s = 0;
         while (s < members.size() && members[s].name != memberName) ++s;
-        if (s == members.size()) return Fail(fmt::format("class \"{}\" has no member \"{}\"", name, memberName));
+        if (s == members.size())
+          return Fail(fmt::format("class \"{}\" has no member \"{}\"", name, memberName));
         if ((seen & (1u << s)) != 0) return Fail(fmt::format("member \"{}\" appears twice", memberName));
         seen |= 1u << s;
         meta.schemaIndex[m] = static_cast<uint8_t>(s);
@@ -303,7 +320,8 @@ class Parser {
       return Fail(fmt::format("\"{}\" where \"{}\" belongs", Schema(cls).name, Schema(*expected).name));
     }
     const auto count = static_cast<uint32_t>(Schema(cls).members.size());
-    if (!Register(id, Obj{ObjKind::kClass, cls, metaIndex, static_cast<uint32_t>(values_.size()), count})) return false;
+    if (!Register(id, Obj{ObjKind::kClass, cls, metaIndex, static_cast<uint32_t>(values_.size()), count}))
+      return false;
     values_.resize(values_.size() + count);
     stack_.push_back(Frame{static_cast<uint32_t>(objs_.size() - 1), 0, count, false});
     return true;
@@ -319,9 +337,11 @@ class Parser {
     if (!I32(id) || !U8(arrayType) || !I32(rank)) return false;
     if (arrayType != 0 || rank != 1) return Fail("only single-dimension arrays are allowed");
     if (!I32(length)) return false;
-    if (length < 0 || length > limits_.maxArrayLength) return Fail(fmt::format("array length {} is out of range", length));
+    if (length < 0 || length > limits_.maxArrayLength)
+      return Fail(fmt::format("array length {} is out of range", length));
     if (!U8(elementType)) return false;
-    if (elementType != static_cast<uint8_t>(BinaryType::kClass)) return Fail("array of an unexpected element type");
+    if (elementType != static_cast<uint8_t>(BinaryType::kClass))
+      return Fail("array of an unexpected element type");
     if (!Text(name) || !I32(library) || !LibraryDefined(library)) return false;
     int found = -1;
     for (int c = 1; c <= 4; ++c) {
@@ -332,11 +352,15 @@ class Parser {
     if (expected != nullptr && *expected != cls) return Fail("array of the wrong element class");
     Obj obj{ObjKind::kArray, cls, 0, static_cast<uint32_t>(slots_.size()), 0, length};
     if (!Register(id, obj)) return false;
-    if (length > 0) stack_.push_back(Frame{static_cast<uint32_t>(objs_.size() - 1), 0, static_cast<uint32_t>(length), true});
+    if (length > 0)
+      stack_.push_back(
+          Frame{static_cast<uint32_t>(objs_.size() - 1), 0, static_cast<uint32_t>(length), true});
     return true;
   }
 
-  void Expecting(int32_t id, Expect expect, ClassId cls) { pending_.push_back(Pending{id, expect, cls, pos_}); }
+  void Expecting(int32_t id, Expect expect, ClassId cls) {
+    pending_.push_back(Pending{id, expect, cls, pos_});
+  }
 
   bool Member(std::size_t frameIndex) {
     const Frame frame = stack_[frameIndex];
@@ -370,7 +394,7 @@ class Parser {
         if (!I32(id)) return false;
         const Expect e = member.kind == MemberKind::kString ? Expect::kString
                          : member.kind == MemberKind::kList ? Expect::kClass
-                                                             : Expect::kArray;
+                                                            : Expect::kArray;
         Expecting(id, e, member.target);
         values_[valueIndex] = Value{Value::kRef, id};
         return true;
@@ -514,8 +538,9 @@ class Parser {
       }
       if (!fits) {
         pos_ = p.offset;
-        return Fail(target == nullptr ? fmt::format("reference to missing object {}", p.id)
-                                      : fmt::format("reference to object {} that is not {}", p.id, KindName(p.expect)));
+        return Fail(target == nullptr
+                        ? fmt::format("reference to missing object {}", p.id)
+                        : fmt::format("reference to object {} that is not {}", p.id, KindName(p.expect)));
       }
     }
     return true;

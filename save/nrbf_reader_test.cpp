@@ -162,49 +162,90 @@ TEST(NrbfReader, RefusesHostileFiles) {
   const Hostile cases[] = {
       {"empty file", [] { return std::string(); }, "ends inside a record"},
       {"no header", [&] { return valid.substr(1); }, "no serialization header"},
-      {"version 2.0", [] { return Nrbf().Byte(0).I32(1).I32(-1).I32(2).I32(0).End().bytes(); }, "version 2.0"},
-      {"unknown record type",
-       [] { return Nrbf().Header(1).Byte(8).Byte(8).I32(1).End().bytes(); }, "record type 8 is not allowed"},
-      {"primitive array record", [] { return Nrbf().Header(1).Byte(15).I32(3).End().bytes(); }, "record type 15"},
-      {"unknown library", [] { return Nrbf().Header(1).Library(2, "mscorlib, Version=4.0.0.0").End().bytes(); },
+      {"version 2.0", [] { return Nrbf().Byte(0).I32(1).I32(-1).I32(2).I32(0).End().bytes(); },
+       "version 2.0"},
+      {"unknown record type", [] { return Nrbf().Header(1).Byte(8).Byte(8).I32(1).End().bytes(); },
+       "record type 8 is not allowed"},
+      {"primitive array record", [] { return Nrbf().Header(1).Byte(15).I32(3).End().bytes(); },
+       "record type 15"},
+      {"unknown library",
+       [] { return Nrbf().Header(1).Library(2, "mscorlib, Version=4.0.0.0").End().bytes(); },
        "unknown library"},
       {"library used before it is defined",
        [] { return Nrbf().Header(1).Class(1, ClassId::kUser, 2).bytes(); }, "library 2 is used before"},
       {"unknown class",
-       [] { return Nrbf().Header(1).Library(2).Byte(5).I32(1).Text("System.Diagnostics.Process").I32(0).bytes(); },
+       [] {
+         return Nrbf().Header(1).Library(2).Byte(5).I32(1).Text("System.Diagnostics.Process").I32(0).bytes();
+       },
        "unknown class"},
       {"record class written as a system class",
-       [] { return Nrbf().Header(1).Byte(4).I32(1).Text("Database_v1.User").I32(9).bytes(); }, "unknown class"},
+       [] { return Nrbf().Header(1).Byte(4).I32(1).Text("Database_v1.User").I32(9).bytes(); },
+       "unknown class"},
       {"wrong member count",
        [] { return Nrbf().Header(1).Library(2).Byte(5).I32(1).Text("Database_v1.Hint").I32(5).bytes(); },
        "has 5 members, expected 4"},
       {"huge member count",
-       [] { return Nrbf().Header(1).Library(2).Byte(5).I32(1).Text("Database_v1.Hint").I32(0x7fffffff).bytes(); },
+       [] {
+         return Nrbf().Header(1).Library(2).Byte(5).I32(1).Text("Database_v1.Hint").I32(0x7fffffff).bytes();
+       },
        "expected 4"},
       {"duplicate member name",
        [] {
-         return Nrbf().Header(1).Library(2).Byte(5).I32(1).Text("Database_v1.Hint").I32(4).Text("level")
-             .Text("level").bytes();
+         return Nrbf()
+             .Header(1)
+             .Library(2)
+             .Byte(5)
+             .I32(1)
+             .Text("Database_v1.Hint")
+             .I32(4)
+             .Text("level")
+             .Text("level")
+             .bytes();
        },
        "appears twice"},
       {"unknown member name",
        [] {
-         return Nrbf().Header(1).Library(2).Byte(5).I32(1).Text("Database_v1.DailyPuzzle").I32(3).Text("day")
-             .Text("month").Text("lang").bytes();
+         return Nrbf()
+             .Header(1)
+             .Library(2)
+             .Byte(5)
+             .I32(1)
+             .Text("Database_v1.DailyPuzzle")
+             .I32(3)
+             .Text("day")
+             .Text("month")
+             .Text("lang")
+             .bytes();
        },
        "no member \"lang\""},
       {"member of the wrong type",
        [] {
-         return Nrbf().Header(1).Library(2).Byte(5).I32(1).Text("Database_v1.DailyPuzzle").I32(3).Text("day")
-             .Text("month").Text("language").Byte(0).Byte(0).Byte(1).Byte(9).Byte(8).I32(2).bytes();
+         return Nrbf()
+             .Header(1)
+             .Library(2)
+             .Byte(5)
+             .I32(1)
+             .Text("Database_v1.DailyPuzzle")
+             .I32(3)
+             .Text("day")
+             .Text("month")
+             .Text("language")
+             .Byte(0)
+             .Byte(0)
+             .Byte(1)
+             .Byte(9)
+             .Byte(8)
+             .I32(2)
+             .bytes();
        },
        "member \"day\" has the wrong type"},
       {"object id 0", [] { return Nrbf().Header(1).String(0, "x").End().bytes(); }, "object id 0"},
       {"duplicate object id", [] { return Nrbf().Header(1).String(5, "x").String(5, "y").End().bytes(); },
        "duplicate object id 5"},
-      {"library and object sharing an id", [] { return Nrbf().Header(1).Library(2).String(2, "x").End().bytes(); },
-       "duplicate object id 2"},
-      {"ClassWithId naming no class", [] { return Nrbf().Header(1).String(3, "x").ClassWithId(4, 3).bytes(); },
+      {"library and object sharing an id",
+       [] { return Nrbf().Header(1).Library(2).String(2, "x").End().bytes(); }, "duplicate object id 2"},
+      {"ClassWithId naming no class",
+       [] { return Nrbf().Header(1).String(3, "x").ClassWithId(4, 3).bytes(); },
        "names no earlier class record"},
       {"reference to a missing object",
        [] { return WithUsers([](Nrbf& f) { f.Array(7, ClassId::kUser, 1).Ref(99); }); },
@@ -220,7 +261,10 @@ TEST(NrbfReader, RefusesHostileFiles) {
              .List(4, ClassId::kListSaveLevel, 8, 0)
              .List(5, ClassId::kListDailyPuzzle, 9, 0)
              .List(6, ClassId::kListHint, 10, 0);
-         f.Array(8, ClassId::kSaveLevel, 0).Array(9, ClassId::kDailyPuzzle, 0).Array(10, ClassId::kHint, 0).End();
+         f.Array(8, ClassId::kSaveLevel, 0)
+             .Array(9, ClassId::kDailyPuzzle, 0)
+             .Array(10, ClassId::kHint, 0)
+             .End();
          return f.bytes();
        },
        "that is not an array"},
@@ -246,11 +290,13 @@ TEST(NrbfReader, RefusesHostileFiles) {
       {"size beyond the array",
        [] { return WithUsers([](Nrbf& f) { f.Array(7, ClassId::kUser, 1).Ref(30), OneUser(f); }, 2); },
        "size 2 beyond its array of 1"},
-      {"negative size", [] { return WithUsers([](Nrbf& f) { f.Array(7, ClassId::kUser, 0); }, -1); }, "size -1"},
+      {"negative size", [] { return WithUsers([](Nrbf& f) { f.Array(7, ClassId::kUser, 0); }, -1); },
+       "size -1"},
       {"null element inside the size",
        [] { return WithUsers([](Nrbf& f) { f.Array(7, ClassId::kUser, 2).Null().Ref(30), OneUser(f); }, 2); },
        "holds a null element"},
-      {"null run of zero", [] { return WithUsers([](Nrbf& f) { f.Array(7, ClassId::kUser, 3).Nulls256(0); }, 0); },
+      {"null run of zero",
+       [] { return WithUsers([](Nrbf& f) { f.Array(7, ClassId::kUser, 3).Nulls256(0); }, 0); },
        "empty run of nulls"},
       {"null run overshooting the array",
        [] { return WithUsers([](Nrbf& f) { f.Array(7, ClassId::kUser, 3).Nulls(4); }, 0); }, "overshoots"},
@@ -264,18 +310,41 @@ TEST(NrbfReader, RefusesHostileFiles) {
       {"string where a list belongs",
        [] { return Nrbf().Header(1).Library(2).Class(1, ClassId::kDatabase).String(3, "x").bytes(); },
        "record type 6 is not allowed"},
-      {"string length past the end", [] { return Nrbf().Header(1).Byte(6).I32(3).Byte(50).Text("ab").bytes(); },
-       "runs past the end"},
+      {"string length past the end",
+       [] { return Nrbf().Header(1).Byte(6).I32(3).Byte(50).Text("ab").bytes(); }, "runs past the end"},
       {"length prefix with a bad fifth byte",
-       [] { return Nrbf().Header(1).Byte(6).I32(3).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0x08).bytes(); },
+       [] {
+         return Nrbf()
+             .Header(1)
+             .Byte(6)
+             .I32(3)
+             .Byte(0xff)
+             .Byte(0xff)
+             .Byte(0xff)
+             .Byte(0xff)
+             .Byte(0x08)
+             .bytes();
+       },
        "invalid string length prefix"},
       {"six-byte length prefix",
        [] {
-         return Nrbf().Header(1).Byte(6).I32(3).Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x80).Byte(0).bytes();
+         return Nrbf()
+             .Header(1)
+             .Byte(6)
+             .I32(3)
+             .Byte(0x80)
+             .Byte(0x80)
+             .Byte(0x80)
+             .Byte(0x80)
+             .Byte(0x80)
+             .Byte(0)
+             .bytes();
        },
        "invalid string length prefix"},
-      {"overlong UTF-8", [] { return Nrbf().Header(1).String(3, "\xC0\x80").End().bytes(); }, "not valid UTF-8"},
-      {"UTF-8 surrogate", [] { return Nrbf().Header(1).String(3, "\xED\xA0\x80").End().bytes(); }, "not valid UTF-8"},
+      {"overlong UTF-8", [] { return Nrbf().Header(1).String(3, "\xC0\x80").End().bytes(); },
+       "not valid UTF-8"},
+      {"UTF-8 surrogate", [] { return Nrbf().Header(1).String(3, "\xED\xA0\x80").End().bytes(); },
+       "not valid UTF-8"},
       {"no MessageEnd", [&] { return valid.substr(0, valid.size() - 1); }, "ends inside a record"},
   };
   for (const auto& c : cases) {
@@ -296,8 +365,9 @@ TEST(NrbfReader, EveryTruncationIsRefused) {
 TEST(NrbfReader, LimitsBoundStringsAndSharedCopies) {
   ReadLimits small;
   small.maxStringBytes = 8;
-  EXPECT_NE(ReadDatabase(Nrbf().Header(1).String(3, "123456789").End().bytes(), small).error().message.find(
-                "too long"),
+  EXPECT_NE(ReadDatabase(Nrbf().Header(1).String(3, "123456789").End().bytes(), small)
+                .error()
+                .message.find("too long"),
             std::string::npos);
 
   // One long string referenced by many rows would cost its length each time.

@@ -114,8 +114,8 @@ inline constexpr Member kListDailyPuzzleMembers[] = {
 inline constexpr Member kListHintMembers[] = {
     {"_items", K::kItems, C::kHint}, {"_size", K::kInt32}, {"_version", K::kInt32}};
 
-#define PELORINE_LIST_NAME(element)                                                            \
-  "System.Collections.Generic.List`1[[" element                                                \
+#define PELORINE_LIST_NAME(element)             \
+  "System.Collections.Generic.List`1[[" element \
   ", Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]"
 }  // namespace detail
 

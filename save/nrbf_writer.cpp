@@ -53,8 +53,10 @@ class Writer {
     I32(db.watchedRewardedCount);
     I32(db.savedLevelSetting);
     I64(db.gameStartDate);
-    for (int32_t v : {db.analyticsConsent, db.feature1, db.feature2, db.feature3, db.feature4, db.feature5}) I32(v);
-    for (const auto* s : {&db.strFeature1, &db.strFeature2, &db.strFeature3, &db.strFeature4, &db.strFeature5}) {
+    for (int32_t v : {db.analyticsConsent, db.feature1, db.feature2, db.feature3, db.feature4, db.feature5})
+      I32(v);
+    for (const auto* s :
+         {&db.strFeature1, &db.strFeature2, &db.strFeature3, &db.strFeature4, &db.strFeature5}) {
       String(*s);
     }
 
@@ -70,7 +72,8 @@ class Writer {
     for (std::size_t i = 0; i < db.userTable.size(); ++i) {
       const auto& u = db.userTable[i];
       Element(ClassId::kUser, firstElement[0], i);
-      for (int32_t v : {u.id, u.coin, u.level, u.free_search, u.free_shuffle, u.free_hint, u.bucket, u.piggybank}) {
+      for (int32_t v :
+           {u.id, u.coin, u.level, u.free_search, u.free_shuffle, u.free_hint, u.bucket, u.piggybank}) {
         I32(v);
       }
       String(u.language);
@@ -232,8 +235,8 @@ class Writer {
 
 void WriteDatabase(const Database& db, std::string& out) {
   out.clear();
-  out.reserve(1024 + db.userTable.size() * 40 + db.saveLevelTable.size() * 96 + db.dailyPuzzleTable.size() * 24 +
-              db.hintTable.size() * 24);
+  out.reserve(1024 + db.userTable.size() * 40 + db.saveLevelTable.size() * 96 +
+              db.dailyPuzzleTable.size() * 24 + db.hintTable.size() * 24);
   Writer(out).Run(db);
 }
 

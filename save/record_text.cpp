@@ -68,8 +68,9 @@ class LineParser {
         })) {
       return Failure();
     }
-    if (!Table(db.dailyPuzzleTable, "dailyPuzzleTable", "daily",
-               [this](Database_v1::DailyPuzzle& d) { return Int(d.day) && Int(d.month) && Str(d.language); })) {
+    if (!Table(db.dailyPuzzleTable, "dailyPuzzleTable", "daily", [this](Database_v1::DailyPuzzle& d) {
+          return Int(d.day) && Int(d.month) && Str(d.language);
+        })) {
       return Failure();
     }
     if (!Table(db.hintTable, "hintTable", "hint", [this](Database_v1::Hint& h) {
@@ -80,19 +81,18 @@ class LineParser {
     const bool ok =
         Line(false) && Word("lastPlayedDate") && Str(db.lastPlayedDate) && End() &&  //
         Line(false) && Word("userLanguage") && Str(db.userLanguage) && End() &&      //
-        Line(false) && Word("sound") && Int(db.sound) && Word("music") && Int(db.music) && Word("notification") &&
-        Int(db.notification) && Word("rateus") && Int(db.rateus) && Word("premium") && Int(db.premium) &&
-        Word("hammer") && Int(db.hammer) && End() &&  //
+        Line(false) && Word("sound") && Int(db.sound) && Word("music") && Int(db.music) &&
+        Word("notification") && Int(db.notification) && Word("rateus") && Int(db.rateus) && Word("premium") &&
+        Int(db.premium) && Word("hammer") && Int(db.hammer) && End() &&  //
         Line(false) && Word("lastRewardedWatchedDate") && Str(db.lastRewardedWatchedDate) && End() &&
-        Line(false) && Word("watchedRewardedCount") && Int(db.watchedRewardedCount) && Word("savedLevelSetting") &&
-        Int(db.savedLevelSetting) && Word("gameStartDate") && Int(db.gameStartDate) && Word("analyticsConsent") &&
-        Int(db.analyticsConsent) && End() &&  //
+        Line(false) && Word("watchedRewardedCount") && Int(db.watchedRewardedCount) &&
+        Word("savedLevelSetting") && Int(db.savedLevelSetting) && Word("gameStartDate") &&
+        Int(db.gameStartDate) && Word("analyticsConsent") && Int(db.analyticsConsent) && End() &&  //
         Line(false) && Word("features") && Int(db.feature1) && Int(db.feature2) && Int(db.feature3) &&
         Int(db.feature4) && Int(db.feature5) && End() &&  //
-        Line(false) && Word("strFeature1") && Str(db.strFeature1) && End() &&
-        Line(false) && Word("strFeature2") && Str(db.strFeature2) && End() &&
-        Line(false) && Word("strFeature3") && Str(db.strFeature3) && End() &&
-        Line(false) && Word("strFeature4") && Str(db.strFeature4) && End() &&
+        Line(false) && Word("strFeature1") && Str(db.strFeature1) && End() && Line(false) &&
+        Word("strFeature2") && Str(db.strFeature2) && End() && Line(false) && Word("strFeature3") &&
+        Str(db.strFeature3) && End() && Line(false) && Word("strFeature4") && Str(db.strFeature4) && End() &&
         Line(false) && Word("strFeature5") && Str(db.strFeature5) && End();
     if (!ok) return Failure();
     if (pos_ < text_.size()) {
@@ -135,7 +135,8 @@ class LineParser {
     std::string_view line = text_.substr(pos_, end - pos_);
     pos_ = end + 1;
     if (item) {
-      if (line.substr(0, 2) != "  " || line.substr(2, 1) == " ") return Bad("an item line starts with two spaces");
+      if (line.substr(0, 2) != "  " || line.substr(2, 1) == " ")
+        return Bad("an item line starts with two spaces");
       line.remove_prefix(2);
     }
     std::size_t i = 0;
@@ -266,8 +267,8 @@ std::string FormatRecordText(const Database& db) {
   std::string out;
   out += fmt::format("userTable {}\n", db.userTable.size());
   for (const auto& u : db.userTable) {
-    out += fmt::format("  user {} {} {} {} {} {} {} {} ", u.id, u.coin, u.level, u.free_search, u.free_shuffle,
-                       u.free_hint, u.bucket, u.piggybank);
+    out += fmt::format("  user {} {} {} {} {} {} {} {} ", u.id, u.coin, u.level, u.free_search,
+                       u.free_shuffle, u.free_hint, u.bucket, u.piggybank);
     Quote(u.language, out);
     out += '\n';
   }
@@ -297,13 +298,14 @@ std::string FormatRecordText(const Database& db) {
   Quote(db.lastPlayedDate, out);
   out += "\nuserLanguage ";
   Quote(db.userLanguage, out);
-  out += fmt::format("\nsound {} music {} notification {} rateus {} premium {} hammer {}\n", db.sound, db.music,
-                     db.notification, db.rateus, db.premium, db.hammer);
+  out += fmt::format("\nsound {} music {} notification {} rateus {} premium {} hammer {}\n", db.sound,
+                     db.music, db.notification, db.rateus, db.premium, db.hammer);
   out += "lastRewardedWatchedDate ";
   Quote(db.lastRewardedWatchedDate, out);
   out += fmt::format("\nwatchedRewardedCount {} savedLevelSetting {} gameStartDate {} analyticsConsent {}\n",
                      db.watchedRewardedCount, db.savedLevelSetting, db.gameStartDate, db.analyticsConsent);
-  out += fmt::format("features {} {} {} {} {}\n", db.feature1, db.feature2, db.feature3, db.feature4, db.feature5);
+  out += fmt::format("features {} {} {} {} {}\n", db.feature1, db.feature2, db.feature3, db.feature4,
+                     db.feature5);
   const NullableString* strs[] = {&db.strFeature1, &db.strFeature2, &db.strFeature3, &db.strFeature4,
                                   &db.strFeature5};
   for (int i = 0; i < 5; ++i) {

@@ -15,8 +15,8 @@ int32_t Flipped(int32_t value) { return value == 1 ? 0 : 1; }
 
 // Counters stop at the ends of their range instead of wrapping round.
 void Add(int32_t& field, int64_t amount) {
-  field = static_cast<int32_t>(std::clamp<int64_t>(int64_t{field} + amount, std::numeric_limits<int32_t>::min(),
-                                                   std::numeric_limits<int32_t>::max()));
+  field = static_cast<int32_t>(std::clamp<int64_t>(
+      int64_t{field} + amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 template <typename Record>
@@ -40,7 +40,7 @@ SaveManager::SaveManager(Database_v1::Database& usersDb, SaveProtocol& protocol,
     : db_(usersDb),
       protocol_(protocol),
       clock_(clock),
-      products_list{{"00", 3, "Shuffle Kit"},   {"01", 3, "Finder Kit"},       {"02", 1, "Double Coin"},
+      products_list{{"00", 3, "Shuffle Kit"},    {"01", 3, "Finder Kit"},      {"02", 1, "Double Coin"},
                     {"03", 1, "Remove Ads Kit"}, {"04", 1, "Large Coin Pack"}, {"05", 1, "Small Coin Pack"},
                     {"06", 1, "Mid Coin Pack"},  {"07", 1, "10K Coin Pack"}} {}
 
@@ -67,9 +67,15 @@ Status SaveManager::Save() {
 
 int SaveManager::getUserLevel(std::string_view language) const { return Row(language).level; }
 int SaveManager::getUserCoin(std::string_view user_language) const { return Row(user_language).coin; }
-int SaveManager::getUserFreeSearch(std::string_view user_language) const { return Row(user_language).free_search; }
-int SaveManager::getUserFreeShuffle(std::string_view user_language) const { return Row(user_language).free_shuffle; }
-int SaveManager::getUserFreeHint(std::string_view user_language) const { return Row(user_language).free_hint; }
+int SaveManager::getUserFreeSearch(std::string_view user_language) const {
+  return Row(user_language).free_search;
+}
+int SaveManager::getUserFreeShuffle(std::string_view user_language) const {
+  return Row(user_language).free_shuffle;
+}
+int SaveManager::getUserFreeHint(std::string_view user_language) const {
+  return Row(user_language).free_hint;
+}
 
 Status SaveManager::updateUserLevel(std::string_view user_language) {
   Add(Row(user_language).level, 1);
@@ -166,11 +172,13 @@ std::string SaveManager::getSavedLevelMatrix(int user_level, std::string_view us
   return last == table.rend() ? std::string() : last->matrix.value_or("");
 }
 
-std::vector<std::string> SaveManager::getSavedLevelRemainWords(int user_level, std::string_view user_language) const {
+std::vector<std::string> SaveManager::getSavedLevelRemainWords(int user_level,
+                                                               std::string_view user_language) const {
   const auto& table = db_.saveLevelTable;
   const auto last = std::find_if(table.rbegin(), table.rend(),
                                  [&](const auto& r) { return Matches(r, user_level, user_language); });
-  return Split(last == table.rend() ? std::string_view() : std::string_view(last->remain_words.value_or("")), ',');
+  return Split(last == table.rend() ? std::string_view() : std::string_view(last->remain_words.value_or("")),
+               ',');
 }
 
 Status SaveManager::deleteSavedLevel(int user_level, std::string_view user_language) {
@@ -260,7 +268,8 @@ std::vector<std::string_view> SaveManager::OfferEntries() const {
 }
 
 const Product* SaveManager::EntryProduct(std::string_view entry) const {
-  if (entry.size() < 2 || entry[0] < '0' || entry[0] > '9' || entry[1] < '0' || entry[1] > '9') return nullptr;
+  if (entry.size() < 2 || entry[0] < '0' || entry[0] > '9' || entry[1] < '0' || entry[1] > '9')
+    return nullptr;
   const auto index = static_cast<std::size_t>((entry[0] - '0') * 10 + (entry[1] - '0'));
   return index < products_list.size() ? &products_list[index] : nullptr;
 }
@@ -325,8 +334,8 @@ Status SaveManager::controltoDeleteOffers() {
   return Save();
 }
 
-Status SaveManager::updateUserfromCloudData(int _cloudLevel, int _cloudCoin, int _cloudSearch, int _cloudShuffle,
-                                            int _cloudHint, std::string_view _cloudRevenue,
+Status SaveManager::updateUserfromCloudData(int _cloudLevel, int _cloudCoin, int _cloudSearch,
+                                            int _cloudShuffle, int _cloudHint, std::string_view _cloudRevenue,
                                             std::string_view language) {
   auto& row = Row(language);
   row.level = _cloudLevel;

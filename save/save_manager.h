@@ -54,7 +54,8 @@ class SaveManager {
                    std::string_view user_language);
   [[nodiscard]] bool checkIfLevelSaved(int user_level, std::string_view user_language) const;
   [[nodiscard]] std::string getSavedLevelMatrix(int user_level, std::string_view user_language) const;
-  [[nodiscard]] std::vector<std::string> getSavedLevelRemainWords(int user_level, std::string_view user_language) const;
+  [[nodiscard]] std::vector<std::string> getSavedLevelRemainWords(int user_level,
+                                                                  std::string_view user_language) const;
   Status deleteSavedLevel(int user_level, std::string_view user_language);
 
   Status deleteHintLetters(int user_level, std::string_view user_language);

@@ -219,7 +219,9 @@ TEST_F(ManagerFixture, LiveOffersCountDownAtMinutePrecision) {
       {"022403151230-012403151230", {2024, 3, 16, 0, 0, 0}, {{"02", 45000}, {"01", 217800}}},
       {"002403151230", {2024, 3, 15, 12, 0, 0}, {{"00", 261000}}},  // clock set back
       // Entries no writer of ours makes are skipped, not trusted.
-      {"992403151230-00240315-0124031512xx-072402301230-002403151230", {2024, 3, 15, 12, 30, 0}, {{"00", 259200}}},
+      {"992403151230-00240315-0124031512xx-072402301230-002403151230",
+       {2024, 3, 15, 12, 30, 0},
+       {{"00", 259200}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
@@ -240,7 +242,9 @@ TEST_F(ManagerFixture, OffersAreClearedOnceThreeEndedLongAgo) {
       {"022403151230-032403151230-042403151230", {2024, 3, 19, 12, 31, 0}, true},
       {"022403151230-032403151230-042403151230", {2024, 3, 19, 12, 30, 59}, false},
       {"022403151230-032403151230", {2024, 6, 1, 0, 0, 0}, false},  // fewer than three
-      {"022403151230-032403151230-002403151230", {2024, 3, 19, 12, 31, 0}, false},  // a 3-day one still counts down
+      {"022403151230-032403151230-002403151230",
+       {2024, 3, 19, 12, 31, 0},
+       false},                                                           // a 3-day one still counts down
       {"zz-032403151230-042403151230", {2024, 3, 19, 12, 31, 0}, true},  // unreadable entries have ended
   };
   for (const auto& c : cases) {

@@ -53,7 +53,9 @@ Result<std::optional<Database_v1::Database>> SaveProtocol::Load(std::string_view
   return std::optional<Database_v1::Database>();
 }
 
-Result<bool> SaveProtocol::CheckIfFileCreated(std::string_view filename) { return d_.files.Exists(PathOf(filename)); }
+Result<bool> SaveProtocol::CheckIfFileCreated(std::string_view filename) {
+  return d_.files.Exists(PathOf(filename));
+}
 
 Status SaveProtocol::WriteAtomically(std::string_view bytes, std::string_view filename) {
   Status done = d_.files.WriteDurably(PathOf(kProbeFileName), bytes);
@@ -64,8 +66,8 @@ Status SaveProtocol::WriteAtomically(std::string_view bytes, std::string_view fi
 
 Result<std::filesystem::path> SaveProtocol::MoveAside(std::string_view filename) {
   const LocalDateTime t = d_.clock.Now();
-  const std::string base = fmt::format("{}.corrupt-{:04}{:02}{:02}{:02}{:02}{:02}", filename, t.year, t.month, t.day,
-                                       t.hour, t.minute, t.second);
+  const std::string base = fmt::format("{}.corrupt-{:04}{:02}{:02}{:02}{:02}{:02}", filename, t.year, t.month,
+                                       t.day, t.hour, t.minute, t.second);
   // Two failures within one second must not overwrite the first copy.
   std::string name = base;
   for (int n = 1;; ++n) {
@@ -90,7 +92,8 @@ Result<LoadedSave> SaveProtocol::LoadWithRecovery() {
     if (loaded->has_value()) {
       result.record = std::move(*loaded);
       const Status backup = WriteAtomically(nrbf::WriteDatabase(*result.record), kBackupFileName);
-      if (!backup.ok()) d_.log.Log(fmt::format("Could not refresh {}: {}", kBackupFileName, backup.error().message));
+      if (!backup.ok())
+        d_.log.Log(fmt::format("Could not refresh {}: {}", kBackupFileName, backup.error().message));
       return result;
     }
     auto aside = MoveAside(kSaveFileName);

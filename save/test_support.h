@@ -63,8 +63,8 @@ class MemoryFileSystem final : public FileSystem {
   Status SyncFolder(const std::filesystem::path& folder) override;
 
   std::map<std::string, std::string> files;  // by file name
-  int writeError = 0;   // errno for every WriteDurably while set
-  int renameError = 0;  // errno for every Rename while set
+  int writeError = 0;                        // errno for every WriteDurably while set
+  int renameError = 0;                       // errno for every Rename while set
   int writes = 0;
 };
 
@@ -90,7 +90,9 @@ class FakeTexts final : public TextLookup {
 
 class RecordingBanner final : public WarningBanner {
  public:
-  void showWarning(std::string_view text, int seconds) override { shown.emplace_back(std::string(text), seconds); }
+  void showWarning(std::string_view text, int seconds) override {
+    shown.emplace_back(std::string(text), seconds);
+  }
   std::vector<std::pair<std::string, int>> shown;
 };
 

@@ -1,12 +1,22 @@
 // Strict UTF-8 checks and conversions.
 #include "save/utf8.h"
 
+#include <cstring>
+
 namespace pelorine::save {
 
 bool IsValidUtf8(std::string_view text) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* end = p + text.size();
   while (p < end) {
+    // Most save text is ASCII: skip it eight bytes at a time.
+    while (end - p >= 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, p, 8);
+      if ((word & 0x8080808080808080ULL) != 0) break;
+      p += 8;
+    }
+    if (p == end) break;
     const unsigned c = *p;
     if (c < 0x80) {
       ++p;

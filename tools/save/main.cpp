@@ -1,7 +1,7 @@
 // pelorine-save: shows a save file as text, builds one from text, or checks one.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
 
