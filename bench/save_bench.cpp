@@ -140,7 +140,9 @@ std::string FindProgram(const std::string& name) {
   const char* path = std::getenv("PATH");
   std::stringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
   for (std::string dir; std::getline(dirs, dir, ':');) {
-    if (::access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
+    std::string candidate = dir;
+    candidate.append("/").append(name);
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
   }
   return {};
 }
@@ -154,6 +156,7 @@ std::string Run(std::vector<std::string> args) {
   posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
@@ -197,7 +200,10 @@ void BM_MonoBinaryFormatter(benchmark::State& state) {
   const std::string file = (disk.folder / "record.dat").string();
   std::ofstream(file, std::ios::binary) << save::nrbf::WriteDatabase(db);
   std::string out;
-  for (auto _ : state) out = Run({mono, exe, "bench", file, "2000"});
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    out = Run({mono, exe, "bench", file, "2000"});
+    benchmark::DoNotOptimize(out.data());
+  }
   if (out.empty()) {
     state.SkipWithError("the C# peer failed");
     return;

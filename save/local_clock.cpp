@@ -51,7 +51,7 @@ std::optional<int64_t> ParseMinuteStamp(std::string_view text) {
   if (*f[3] > 23 || *f[4] > 59) return std::nullopt;
   const auto day = Day(2000 + *f[0], *f[1], *f[2]);
   if (!day) return std::nullopt;
-  return static_cast<int64_t>(day->time_since_epoch().count()) * 1440 + *f[3] * 60 + *f[4];
+  return static_cast<int64_t>(day->time_since_epoch().count()) * 1440 + int64_t{*f[3]} * 60 + *f[4];
 }
 
 std::chrono::sys_days DayOf(const LocalDateTime& t) {
@@ -61,7 +61,7 @@ std::chrono::sys_days DayOf(const LocalDateTime& t) {
 }
 
 int64_t MinuteOf(const LocalDateTime& t) {
-  return static_cast<int64_t>(DayOf(t).time_since_epoch().count()) * 1440 + t.hour * 60 + t.minute;
+  return static_cast<int64_t>(DayOf(t).time_since_epoch().count()) * 1440 + int64_t{t.hour} * 60 + t.minute;
 }
 
 }  // namespace pelorine::save

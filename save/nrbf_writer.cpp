@@ -142,7 +142,8 @@ class Writer {
     }
     int32_t* shared = nullptr;
     if (s->size() == 2 && (*s)[0] >= 'a' && (*s)[0] <= 'z' && (*s)[1] >= 'a' && (*s)[1] <= 'z') {
-      shared = &codes_[static_cast<std::size_t>(((*s)[0] - 'a') * 26 + ((*s)[1] - 'a'))];
+      shared =
+          &codes_[static_cast<std::size_t>((*s)[0] - 'a') * 26 + static_cast<std::size_t>((*s)[1] - 'a')];
       if (*shared != 0) {
         Reference(*shared);
         return;
@@ -228,7 +229,7 @@ class Writer {
 
   std::string& out_;
   int32_t nextStringId_ = 0;
-  std::array<int32_t, 26 * 26> codes_{};
+  std::array<int32_t, std::size_t{26} * 26> codes_{};
 };
 
 }  // namespace

@@ -270,7 +270,7 @@ std::vector<std::string_view> SaveManager::OfferEntries() const {
 const Product* SaveManager::EntryProduct(std::string_view entry) const {
   if (entry.size() < 2 || entry[0] < '0' || entry[0] > '9' || entry[1] < '0' || entry[1] > '9')
     return nullptr;
-  const auto index = static_cast<std::size_t>((entry[0] - '0') * 10 + (entry[1] - '0'));
+  const auto index = static_cast<std::size_t>(entry[0] - '0') * 10 + static_cast<std::size_t>(entry[1] - '0');
   return index < products_list.size() ? &products_list[index] : nullptr;
 }
 

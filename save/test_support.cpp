@@ -11,7 +11,6 @@ namespace pelorine::save::testing {
 
 using nrbf::ClassId;
 using nrbf::MemberKind;
-using nrbf::RecordType;
 
 Database_v1::Database SampleDatabase(int saveLevels, int dailies, int hints) {
   auto db = NewDatabase(LocalDateTime{2024, 3, 15, 12, 30, 0}, "tr");

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "save/language_rows.h"
@@ -37,9 +38,7 @@ int Failed(const std::string& reason) {
   return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app{"Inspect and build Pelorine save files"};
   app.require_subcommand(1);
   std::string file;
@@ -68,4 +67,15 @@ int main(int argc, char** argv) {
   const auto written = files.WriteDurably(out, pelorine::save::nrbf::WriteDatabase(*db));
   if (!written.ok()) return Failed(written.error().message);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {  // a fault of ours, not of the file
+    std::fprintf(stderr, "pelorine-save: %s\n", e.what());
+    return 2;
+  }
 }
