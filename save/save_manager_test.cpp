@@ -260,7 +260,8 @@ TEST_F(ManagerFixture, OffersAreClearedOnceThreeEndedLongAgo) {
 
 TEST_F(ManagerFixture, CloudRestoreReplacesTheRowAndTheRevenue) {
   ASSERT_TRUE(manager.updateUserfromCloudData(40, 900, 1, 2, 3, "5x6x7", "de").ok());
-  const auto& row = OnDisk().userTable[6];
+  const auto onDisk = OnDisk();
+  const auto& row = onDisk.userTable[6];
   EXPECT_EQ(std::tie(row.level, row.coin, row.free_search, row.free_shuffle, row.free_hint),
             std::make_tuple(40, 900, 1, 2, 3));
   EXPECT_EQ(manager.getUserRevenueString(), "5x6x7");
