@@ -1,0 +1,17 @@
+// FileSystem on POSIX calls: write + fsync, rename, fsync of the folder.
+#pragma once
+
+#include "save/file_system.h"
+
+namespace pelorine::save {
+
+class PosixFileSystem final : public FileSystem {
+ public:
+  Result<bool> Exists(const std::filesystem::path& path) override;
+  Result<std::string> ReadAll(const std::filesystem::path& path, std::size_t maxBytes) override;
+  Status WriteDurably(const std::filesystem::path& path, std::string_view bytes) override;
+  Status Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  Status SyncFolder(const std::filesystem::path& folder) override;
+};
+
+}  // namespace pelorine::save
