@@ -1,0 +1,35 @@
+// The puzzle core's level record, results and text helpers as the level tools
+// see them; one place to follow the core's names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/result.h"
+#include "core/utf8.h"
+
+namespace pelorine::levels {
+
+using core::Error;
+using core::Result;
+using core::Utf16Length;
+
+// For operations that only succeed or fail.
+struct Done {};
+
+struct Logo {
+  std::string generated_set;
+  std::vector<std::string> words;
+  std::string quote;
+  std::int32_t row = 0;
+  std::int32_t column = 0;
+  std::string subject;
+  std::int32_t level = 0;
+};
+
+// The UTF-16 code units of UTF-8 text.
+std::u16string ToUtf16(std::string_view text);
+
+}  // namespace pelorine::levels
