@@ -1,0 +1,159 @@
+// Speed and memory of the puzzle core on synthetic content of realistic size.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/logo_list.h"
+#include "core/word_list.h"
+
+namespace pelorine::core {
+namespace {
+
+std::string RandomWord(std::mt19937& rng, int minLength, int maxLength) {
+  std::string w;
+  const int length = minLength + static_cast<int>(rng() % static_cast<unsigned>(maxLength - minLength + 1));
+  for (int k = 0; k < length; ++k) w.push_back(static_cast<char>('A' + rng() % 26));
+  return w;
+}
+
+// 10,000 levels: 8×8 grid, 8 hidden words, a quote of about 120 characters.
+const std::string& SyntheticCatalogue() {
+  static const std::string json = [] {
+    std::mt19937 rng(1);
+    std::string out = R"({"logosarray":[)";
+    for (int level = 1; level <= 10000; ++level) {
+      std::string words;
+      std::string quote;
+      for (int i = 0; i < 8; ++i) {
+        const std::string w = RandomWord(rng, 3, 8);
+        words += (i ? ",\"" : "\"") + w + "\"";
+        quote += w + ", and " + RandomWord(rng, 2, 6) + " ";
+      }
+      std::string grid;
+      for (int i = 0; i < 64; ++i) grid.push_back(i < 20 ? '0' : static_cast<char>('A' + rng() % 26));
+      out += (level > 1 ? "," : "");
+      out += R"({"generated_set":")" + grid + R"(","words":[)" + words + R"(],"quote":")" + quote +
+             R"(","row":8,"column":8,"subject":"Someone Famous","level":)" + std::to_string(level) + "}";
+    }
+    return out + "]}";
+  }();
+  return json;
+}
+
+struct Dictionary {
+  std::string json;
+  std::size_t textBytes = 0;
+};
+
+// 500,000 distinct words of 3 … 14 letters.
+const Dictionary& SyntheticDictionary() {
+  static const Dictionary dict = [] {
+    std::mt19937 rng(2);
+    Dictionary d;
+    std::unordered_set<std::string> seen;
+    d.json = R"({"wordsarray":[)";
+    while (seen.size() < 500000) {
+      std::string w = RandomWord(rng, 3, 14);
+      if (!seen.insert(w).second) continue;
+      d.textBytes += w.size();
+      d.json += (seen.size() > 1 ? ",\"" : "\"") + w + "\"";
+    }
+    d.json += "]}";
+    return d;
+  }();
+  return dict;
+}
+
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+void BM_ParseLogoList10000(benchmark::State& state) {
+  const std::string& json = SyntheticCatalogue();
+  for (auto _ : state) {
+    auto list = ParseLogoList(json, "bench");
+    if (!list || list->size() != 10000) state.SkipWithError("parse failed");
+    benchmark::DoNotOptimize(list);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
+}
+BENCHMARK(BM_ParseLogoList10000)->Unit(benchmark::kMillisecond);
+
+// The same work with nlohmann::json: parse, then copy every field into Logo.
+void BM_ParseLogoList10000Nlohmann(benchmark::State& state) {
+  const std::string& json = SyntheticCatalogue();
+  for (auto _ : state) {
+    const auto doc = nlohmann::json::parse(json);
+    std::vector<Logo> logos;
+    for (const auto& item : doc.at("logosarray")) {
+      Logo logo;
+      logo.generated_set = item.at("generated_set").get<std::string>();
+      logo.words = item.at("words").get<std::vector<std::string>>();
+      logo.quote = item.at("quote").get<std::string>();
+      logo.row = item.at("row").get<std::int32_t>();
+      logo.column = item.at("column").get<std::int32_t>();
+      logo.subject = item.at("subject").get<std::string>();
+      logo.level = item.at("level").get<std::int32_t>();
+      logos.push_back(std::move(logo));
+    }
+    benchmark::DoNotOptimize(logos);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
+}
+BENCHMARK(BM_ParseLogoList10000Nlohmann)->Unit(benchmark::kMillisecond);
+
+void BM_ParseWordList500000(benchmark::State& state) {
+  const Dictionary& dict = SyntheticDictionary();
+  std::size_t heap = 0;
+  std::size_t held = 0;
+  for (auto _ : state) {
+    const std::size_t before = HeapInUse();
+    auto list = ParseWordList(dict.json, "bench");
+    heap = HeapInUse() - before;
+    if (!list || list->size() != 500000) state.SkipWithError("parse failed");
+    held = list->MemoryBytes();
+    benchmark::DoNotOptimize(list);
+  }
+  state.counters["text_bytes"] = static_cast<double>(dict.textBytes);
+  state.counters["heap_bytes"] = static_cast<double>(heap);
+  state.counters["heap_per_text"] = static_cast<double>(heap) / static_cast<double>(dict.textBytes);
+  state.counters["held_per_text"] = static_cast<double>(held) / static_cast<double>(dict.textBytes);
+}
+BENCHMARK(BM_ParseWordList500000)->Unit(benchmark::kMillisecond);
+
+void BM_ParseWordList500000Nlohmann(benchmark::State& state) {
+  const Dictionary& dict = SyntheticDictionary();
+  std::size_t heap = 0;
+  for (auto _ : state) {
+    const std::size_t before = HeapInUse();
+    std::unordered_set<std::string> set;
+    {
+      const auto doc = nlohmann::json::parse(dict.json);
+      const auto& words = doc.at("wordsarray");
+      set.reserve(words.size());
+      for (const auto& w : words) set.insert(w.get<std::string>());
+    }
+    heap = HeapInUse() - before;
+    benchmark::DoNotOptimize(set);
+  }
+  state.counters["text_bytes"] = static_cast<double>(dict.textBytes);
+  state.counters["heap_bytes"] = static_cast<double>(heap);
+  state.counters["heap_per_text"] = static_cast<double>(heap) / static_cast<double>(dict.textBytes);
+}
+BENCHMARK(BM_ParseWordList500000Nlohmann)->Unit(benchmark::kMillisecond);
+
+void BM_WordListLookup(benchmark::State& state) {
+  const auto list = ParseWordList(SyntheticDictionary().json, "bench");
+  std::mt19937 rng(3);
+  std::vector<std::string> probes;
+  for (int i = 0; i < 1024; ++i) probes.push_back(RandomWord(rng, 3, 14));
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(list->contains(probes[i++ & 1023U]));
+}
+BENCHMARK(BM_WordListLookup);
+
+}  // namespace
+}  // namespace pelorine::core

@@ -1,0 +1,61 @@
+// The dictionary: an immutable set of normalised words held compactly (one
+// buffer of length-prefixed words and an open-addressing table of offsets).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/result.h"
+#include "engine/resources.h"
+
+namespace pelorine::core {
+
+class WordList {
+ public:
+  WordList() = default;
+
+  // Builds the set from words; duplicates are kept once.
+  static WordList FromWords(const std::vector<std::string_view>& words);
+
+  [[nodiscard]] bool contains(std::string_view word) const;
+  [[nodiscard]] std::size_t size() const { return count_; }
+  [[nodiscard]] bool empty() const { return count_ == 0; }
+
+  // Heap bytes held (buffer plus table capacity), for the memory budget.
+  [[nodiscard]] std::size_t MemoryBytes() const;
+
+  // Collects words one at a time (parsers stream into it), then builds the table.
+  class Builder;
+
+ private:
+  [[nodiscard]] std::string_view WordAt(std::uint32_t offset) const;
+
+  // A slot packs offset + 1 in the low `offsetBits_` bits and, above them, as
+  // many hash bits as are left, so most probes never touch the text.
+  [[nodiscard]] std::uint32_t TagMask() const {
+    return offsetBits_ >= 32 ? 0U : ~((std::uint32_t{1} << offsetBits_) - 1U);
+  }
+  [[nodiscard]] std::uint32_t TagOf(std::uint64_t hash) const {
+    return static_cast<std::uint32_t>(hash >> 32U) & TagMask();
+  }
+  [[nodiscard]] std::uint32_t MakeSlot(std::uint32_t offset, std::uint32_t tag) const {
+    return (offset + 1) | tag;
+  }
+  [[nodiscard]] std::uint32_t OffsetOf(std::uint32_t slot) const { return (slot & ~TagMask()) - 1; }
+
+  std::string text_;                  // each word as a varint length then its bytes
+  std::vector<std::uint32_t> slots_;  // 0 = free
+  unsigned offsetBits_ = 32;
+  std::size_t count_ = 0;
+};
+
+// Parses {"wordsarray": [...]} bytes, plain or gzip; `source` names the file in errors.
+Result<WordList> ParseWordList(std::string_view bytes, std::string_view source);
+
+// The language's dictionary; empty for a code outside the table.
+Result<WordList> LoadWordList(const engine::ResourceLocator& locator, std::string_view language);
+
+}  // namespace pelorine::core
