@@ -8,7 +8,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "tools/levels/core_bridge.h"
@@ -16,7 +15,7 @@
 namespace pelorine::levels {
 
 using Catalogue = std::vector<Logo>;
-using Dictionary = std::unordered_set<std::string>;
+using Dictionary = WordList;
 
 // Where a check writes: the developer log and the folder for report files.
 struct CheckOutput {

@@ -123,7 +123,7 @@ TEST_F(FileChecks, TwoLetterWordsAreShortExceptInJapaneseKoreanThai) {
 }
 
 TEST_F(FileChecks, DictionaryChecksListMissingWords) {
-  const Dictionary dictionary{"KNOWN", "WORD"};
+  const auto dictionary = WordList::FromWords({"KNOWN", "WORD"});
   const Catalogue list{Level(1, {"KNOWN", "WORD"}), Level(2, {"MISS", "KNOWN", "GONE"})};
   const auto missing = CheckDatabaseErrors::CheckWordsAtDictionary(list, dictionary, out);
   const auto spell = CheckDatabaseErrors::CheckDatabaseForSpellCheck(list, "de", dictionary, out);

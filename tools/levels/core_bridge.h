@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/logo.h"
 #include "core/result.h"
 #include "core/utf8.h"
+#include "core/word_list.h"
 
 namespace pelorine::levels {
 
@@ -19,15 +21,8 @@ using core::Utf16Length;
 // For operations that only succeed or fail.
 struct Done {};
 
-struct Logo {
-  std::string generated_set;
-  std::vector<std::string> words;
-  std::string quote;
-  std::int32_t row = 0;
-  std::int32_t column = 0;
-  std::string subject;
-  std::int32_t level = 0;
-};
+using core::Logo;
+using core::WordList;
 
 // The UTF-16 code units of UTF-8 text.
 std::u16string ToUtf16(std::string_view text);
