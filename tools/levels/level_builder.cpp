@@ -197,13 +197,21 @@ Result<Catalogue> LevelBuilder::Build(const std::vector<QuoteSource>& quotes, st
     if (hideable.size() >= 2) candidates.push_back({source, std::move(hideable)});
   }
   rng.Shuffle(candidates);
-  // Quotes by how many words they can hide, so each level takes one that
-  // fits its target without wasting the rich ones early.
+  const std::size_t wanted = levels == 0 ? candidates.size() : levels;
+  // With quotes to spare each level takes one that fits its target, leaving
+  // the rich ones for later. A corpus that all goes in is played from the
+  // poorest quote to the richest, so the later levels (and the daily puzzles,
+  // which need five words) get the most words.
+  const bool useAll = candidates.size() <= wanted;
+  if (useAll) {
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+      return a.hideable.size() < b.hideable.size();
+    });
+  }
   std::map<std::size_t, std::deque<Candidate>> byCount;
   for (auto& candidate : candidates) {
-    byCount[std::min(candidate.hideable.size(), kMaxWords)].push_back(std::move(candidate));
+    byCount[useAll ? 0 : std::min(candidate.hideable.size(), kMaxWords)].push_back(std::move(candidate));
   }
-  const std::size_t wanted = levels == 0 ? candidates.size() : levels;
   Catalogue catalogue;
   catalogue.reserve(wanted);
   while (catalogue.size() < wanted && !byCount.empty()) {

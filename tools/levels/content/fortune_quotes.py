@@ -48,13 +48,13 @@ class Blocklist:
         self.words, self.prefixes = set(), []
         if path:
             for line in open(path, encoding="utf-8"):
-                word = line.strip().lower()
-                if not word or word.startswith("#"):
+                if line.startswith("#"):
                     continue
-                if word.endswith("*"):
-                    self.prefixes.append(word[:-1])
-                else:
-                    self.words.add(word)
+                for word in line.lower().split():
+                    if word.endswith("*"):
+                        self.prefixes.append(word[:-1])
+                    else:
+                        self.words.add(word)
 
     def hits(self, text):
         for token in re.findall(r"\w+", text.lower()):
@@ -113,6 +113,8 @@ def quote_of(block, repair):
     if any(SPEAKER.match(l) or DIALOGUE_DASH.match(l) or l.startswith("\t") or l.startswith("    ") for l in body):
         return None
     quote = re.sub(r"\s+", " ", " ".join(l.strip() for l in body)).strip()
+    if len(quote) > 2 and quote[0] == '"' and quote[-1] == '"' and quote.count('"') == 2:
+        quote = quote[1:-1].strip()
     quote = unicodedata.normalize("NFC", repair(quote))
     author = unicodedata.normalize("NFC", clean_author(repair(" ".join(author_lines))))
     if not (20 <= utf16_len(quote) <= 200) or not author or len(author) > 40:
