@@ -46,6 +46,18 @@ bool AllLetters(std::string_view word) {
   return !word.empty();
 }
 
+// A piece such as "l'amore" or "well-being" joins two words once its
+// punctuation is gone; only punctuation around the word may go.
+bool LettersBetweenPunctuation(std::string_view piece) {
+  std::vector<bool> letters;
+  std::size_t pos = 0;
+  while (pos < piece.size())
+    letters.push_back(u_isalpha(static_cast<UChar32>(core::DecodeUtf8(piece, pos))) != 0);
+  const auto first = std::find(letters.begin(), letters.end(), true);
+  const auto last = std::find(letters.rbegin(), letters.rend(), true).base();
+  return first != letters.end() && std::find(first, last, false) == last;
+}
+
 std::string CollapseSpaces(std::string_view text) {
   std::string out;
   for (const char c : text) {
@@ -111,12 +123,15 @@ std::size_t LevelBuilder::WordTarget(std::int32_t level) {
 std::vector<std::string> LevelBuilder::HideableWords(const std::string& quote) const {
   const bool shortWords = language_ == "ja" || language_ == "ko" || language_ == "th";
   const std::size_t minLength = shortWords ? 2 : 3;
+  const auto pieces = SplitAtSpaces(quote);
   std::vector<std::string> normal;
-  for (const auto& piece : SplitAtSpaces(quote)) normal.push_back(core::NormaliseWord(piece, language_));
+  for (const auto& piece : pieces) normal.push_back(core::NormaliseWord(piece, language_));
   std::vector<std::string> hideable;
-  for (const auto& word : normal) {
+  for (std::size_t i = 0; i < normal.size(); ++i) {
+    const auto& word = normal[i];
     const auto length = Utf16Length(word);
-    if (length < minLength || length > 10 || !AllLetters(word)) continue;
+    if (length < minLength || length > 10 || !AllLetters(word) || !LettersBetweenPunctuation(pieces[i]))
+      continue;
     if (std::count(normal.begin(), normal.end(), word) != 1 || !dictionary_.contains(word)) continue;
     hideable.push_back(word);
   }

@@ -24,6 +24,10 @@ TEST(LevelBuilder, HidesOnlyDictionaryWordsTheQuoteSaysOnce) {
   EXPECT_EQ(builder.HideableWords("Speech is silver; silence is «gold»."),
             (Strings{"SPEECH", "SILVER", "SILENCE", "GOLD"}));
   EXPECT_EQ(builder.HideableWords("Money is time, time is money"), (Strings{}));
+  // Inner punctuation would join two words into one.
+  const auto italianWords = WordList::FromWords({"LAMORE", "AMORE", "TEMPO"});
+  const LevelBuilder italian("it", italianWords, {}, 1);
+  EXPECT_EQ(italian.HideableWords("L'amore è «tempo»..."), (Strings{"TEMPO"}));
   const LevelBuilder turkish("tr", kDictionary, {}, 1);
   EXPECT_EQ(turkish.HideableWords("Damlaya damlaya göl olur, insan."), (Strings{"GÖL", "OLUR", "İNSAN"}));
 }

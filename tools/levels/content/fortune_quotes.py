@@ -10,7 +10,7 @@ SPEAKER = re.compile(r"^\s*[^\s:]{1,20}(?: [^\s:]{1,20})?:\s")
 DIALOGUE_DASH = re.compile(r"^\s*[-—–]\s")
 NOT_AN_AUTHOR = {
     "unknown", "anonymous", "anon", "author unknown", "unbekannt", "anonym", "аноним", "неизвестный автор",
-    "автор неизвестен", "desconocido", "anónimo", "anonimo", "sconosciuto", "neznámý", "anonymní", "autor desconhecido",
+    "автор неизвестен", "desconocido", "anónimo", "anonimo", "anonima", "sconosciuto", "anônimo", "desconhecido", "neznámý", "anonymní", "autor desconhecido",
 }
 
 
@@ -93,6 +93,25 @@ class AccentRepair:
         return whole
 
 
+class LanguageJudge:
+    """Mixed-language sources: a quote stays when most of its words are in the language's lists."""
+
+    def __init__(self, paths, share):
+        self.words, self.share = set(), share
+        for path in paths or []:
+            for line in read_text(path).split("\n"):
+                word = line.split("/")[0].strip().lower()
+                if word:
+                    self.words.add(word)
+
+    def __call__(self, quote):
+        if not self.words:
+            return True
+        tokens = re.findall(r"[^\W\d_]+", quote.lower())
+        known = sum(1 for t in tokens if t in self.words)
+        return bool(tokens) and known >= self.share * len(tokens)
+
+
 def quote_of(block, repair):
     while block and not block[-1].strip():
         block.pop()
@@ -130,10 +149,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--blocklist")
     parser.add_argument("--accent-wordlist", help="repair ASCII accents using this word list")
+    parser.add_argument("--language-wordlist", action="append", help="keep quotes mostly in these words")
+    parser.add_argument("--share", type=float, default=0.75, help="share of words that must be known")
     parser.add_argument("files", nargs="+")
     args = parser.parse_args()
     blocklist = Blocklist(args.blocklist)
     repair = AccentRepair(args.accent_wordlist)
+    judge = LanguageJudge(args.language_wordlist, args.share)
     seen = set()
     out = sys.stdout
     for path in args.files:
@@ -143,7 +165,7 @@ def main():
                 continue
             quote, author = found
             key = re.sub(r"\W+", "", quote.lower())
-            if key in seen or blocklist.hits(quote) or blocklist.hits(author):
+            if key in seen or blocklist.hits(quote) or blocklist.hits(author) or not judge(quote):
                 continue
             seen.add(key)
             out.write(f"{quote}\t{author}\n")
