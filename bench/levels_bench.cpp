@@ -49,7 +49,7 @@ void BM_CheckTenThousandLevels(benchmark::State& state) {
   std::filesystem::create_directories(reports);
   NullBuffer buffer;
   std::ostream log(&buffer);
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     auto broken = CheckRunner::Run(CheckRunner::AllChecks(), big, "en", english.dictionary, {log, reports});
     benchmark::DoNotOptimize(broken);
   }
@@ -63,7 +63,7 @@ void BM_BuildTwelveHundredLevels(benchmark::State& state) {
   std::vector<QuoteSource> quotes;
   for (const auto& logo : english.catalogue) quotes.push_back({logo.quote, logo.subject});
   const LevelBuilder builder("en", english.dictionary, CoreGridMaker("en"), 2020);
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     auto catalogue = builder.Build(quotes, 1200);
     benchmark::DoNotOptimize(catalogue);
   }

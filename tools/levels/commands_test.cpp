@@ -16,16 +16,16 @@ using testing::ReadAll;
 using testing::ScratchDir;
 using Strings = std::vector<std::string>;
 
-const std::string kFixtures = PELORINE_SOURCE_DIR "/tools/levels/testdata/";
+constexpr const char* kFixtures = PELORINE_SOURCE_DIR "/tools/levels/testdata/";
 
 class CommandsTest : public ::testing::Test {
  protected:
   CheckOptions Options() const {
     CheckOptions options;
     options.language = "en";
-    options.dictionary = kFixtures + "dict.json";
+    options.dictionary = std::string(kFixtures) + "dict.json";
     options.outDir = scratch.path().string();
-    options.catalogue = kFixtures + "two_levels.json";
+    options.catalogue = std::string(kFixtures) + "two_levels.json";
     return options;
   }
   ScratchDir scratch;
@@ -63,10 +63,10 @@ TEST_F(CommandsTest, CheckRefusesUnknownChecksAndBrokenFiles) {
   EXPECT_EQ(a.error().message, "unknown check: CheckEverything");
 
   auto broken = Options();
-  broken.catalogue = kFixtures + "dict.json";  // no "logosarray"
+  broken.catalogue = std::string(kFixtures) + "dict.json";  // no "logosarray"
   EXPECT_FALSE(RunCheck(broken, log).ok());
   auto missing = Options();
-  missing.dictionary = kFixtures + "nothing.json";
+  missing.dictionary = std::string(kFixtures) + "nothing.json";
   EXPECT_FALSE(RunCheck(missing, log).ok());
   EXPECT_EQ(log.str(), "");
 }
@@ -74,7 +74,7 @@ TEST_F(CommandsTest, CheckRefusesUnknownChecksAndBrokenFiles) {
 TEST_F(CommandsTest, ExportWritesAllThreeFiles) {
   ExportOptions options;
   options.outDir = scratch.path().string();
-  options.catalogue = kFixtures + "two_levels.json";
+  options.catalogue = std::string(kFixtures) + "two_levels.json";
   const auto status = RunExport(options);
   ASSERT_TRUE(status.ok());
   EXPECT_EQ(ReadAll(scratch.path() / "databaseLikeExcel.txt"),

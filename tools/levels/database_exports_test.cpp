@@ -17,6 +17,7 @@ TEST(DatabaseExport, FillsToFifteenWordFieldsAndEscapesCommas) {
   auto short_level = Level(7, {"A", "B"}, "", 5, 4, "S, Jr.");
   short_level.quote = "Q, and more";
   std::vector<std::string> many;
+  many.reserve(16);
   for (int i = 0; i < 16; ++i) many.push_back("W" + std::to_string(i));
   auto long_level = Level(8, many, "", 6, 7, "T");
   long_level.quote = "R";

@@ -125,6 +125,7 @@ std::vector<std::string> LevelBuilder::HideableWords(const std::string& quote) c
   const std::size_t minLength = shortWords ? 2 : 3;
   const auto pieces = SplitAtSpaces(quote);
   std::vector<std::string> normal;
+  normal.reserve(pieces.size());
   for (const auto& piece : pieces) normal.push_back(core::NormaliseWord(piece, language_));
   std::vector<std::string> hideable;
   for (std::size_t i = 0; i < normal.size(); ++i) {
@@ -252,6 +253,7 @@ Result<Catalogue> LevelBuilder::Build(const std::vector<QuoteSource>& quotes, st
     picks.resize(std::min(target, picks.size()));
     std::sort(picks.begin(), picks.end());
     std::vector<std::string> words;
+    words.reserve(picks.size());
     for (const auto index : picks) words.push_back(candidate.hideable[index]);
     // Keep the grid within its largest size and every word on the panel.
     while (words.size() > 2 && (TotalLetters(words) > 70 || !FitsPanel(words))) words.pop_back();

@@ -15,11 +15,15 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const auto kDictionary = WordList::FromWords({"SIGHT", "MIND", "OUT", "GOLD", "SILENCE", "SPEECH", "SILVER",
-                                              "IS", "TIME", "MONEY", "DAMLAYA", "GÖL", "OLUR", "İNSAN"});
+const WordList& Words() {
+  static const auto words =
+      WordList::FromWords({"SIGHT", "MIND", "OUT", "GOLD", "SILENCE", "SPEECH", "SILVER", "IS", "TIME",
+                           "MONEY", "DAMLAYA", "GÖL", "OLUR", "İNSAN"});
+  return words;
+}
 
 TEST(LevelBuilder, HidesOnlyDictionaryWordsTheQuoteSaysOnce) {
-  const LevelBuilder builder("en", kDictionary, {}, 1);
+  const LevelBuilder builder("en", Words(), {}, 1);
   EXPECT_EQ(builder.HideableWords("Out of sight, out of mind!"), (Strings{"SIGHT", "MIND"}));
   EXPECT_EQ(builder.HideableWords("Speech is silver; silence is «gold»."),
             (Strings{"SPEECH", "SILVER", "SILENCE", "GOLD"}));
@@ -28,7 +32,7 @@ TEST(LevelBuilder, HidesOnlyDictionaryWordsTheQuoteSaysOnce) {
   const auto italianWords = WordList::FromWords({"LAMORE", "AMORE", "TEMPO"});
   const LevelBuilder italian("it", italianWords, {}, 1);
   EXPECT_EQ(italian.HideableWords("L'amore è «tempo»..."), (Strings{"TEMPO"}));
-  const LevelBuilder turkish("tr", kDictionary, {}, 1);
+  const LevelBuilder turkish("tr", Words(), {}, 1);
   EXPECT_EQ(turkish.HideableWords("Damlaya damlaya göl olur, insan."), (Strings{"GÖL", "OLUR", "İNSAN"}));
 }
 
@@ -59,7 +63,7 @@ TEST(LevelBuilder, BuildsCheckedReproducibleCatalogues) {
       {"Silence is gold and time is money.", "Nobody Known"},
   };
   auto build = [&](std::uint64_t seed) {
-    const LevelBuilder builder("en", kDictionary, CoreGridMaker("en"), seed);
+    const LevelBuilder builder("en", Words(), CoreGridMaker("en"), seed);
     auto catalogue = builder.Build(quotes, 0);
     EXPECT_TRUE(catalogue.ok());
     return catalogue.ok() ? *catalogue : Catalogue{};
@@ -73,7 +77,7 @@ TEST(LevelBuilder, BuildsCheckedReproducibleCatalogues) {
   testing::ScratchDir scratch;
   std::ostringstream log;
   const auto broken =
-      CheckRunner::Run(CheckRunner::AllChecks(), catalogue, "en", kDictionary, {log, scratch.path()});
+      CheckRunner::Run(CheckRunner::AllChecks(), catalogue, "en", Words(), {log, scratch.path()});
   ASSERT_TRUE(broken.ok());
   EXPECT_EQ(*broken, 0u) << log.str();
   EXPECT_EQ(CatalogueFiles::CatalogueJson(build(7)), CatalogueFiles::CatalogueJson(catalogue));

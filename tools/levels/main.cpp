@@ -6,7 +6,9 @@
 #include "tools/levels/check_runner.h"
 #include "tools/levels/commands.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   using namespace pelorine::levels;
   CLI::App app{"Checks, exports and builds level catalogues."};
   app.require_subcommand(1);
@@ -63,4 +65,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   return *status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Only a programming error throws; say so rather than abort silently.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "pelorine-levels: internal error: " << e.what() << '\n';
+    return 3;
+  }
 }
