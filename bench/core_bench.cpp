@@ -5,10 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
+#include "core/generate_letter_matrix.h"
+#include "core/letter_grid.h"
 #include "core/logo_list.h"
+#include "core/random_bytes.h"
 #include "core/word_list.h"
 
 namespace pelorine::core {
@@ -37,8 +41,15 @@ const std::string& SyntheticCatalogue() {
       std::string grid;
       for (int i = 0; i < 64; ++i) grid.push_back(i < 20 ? '0' : static_cast<char>('A' + rng() % 26));
       out += (level > 1 ? "," : "");
-      out += R"({"generated_set":")" + grid + R"(","words":[)" + words + R"(],"quote":")" + quote +
-             R"(","row":8,"column":8,"subject":"Someone Famous","level":)" + std::to_string(level) + "}";
+      out += R"({"generated_set":")";
+      out += grid;
+      out += R"(","words":[)";
+      out += words;
+      out += R"(],"quote":")";
+      out += quote;
+      out += R"(","row":8,"column":8,"subject":"Someone Famous","level":)";
+      out += std::to_string(level);
+      out += "}";
     }
     return out + "]}";
   }();
@@ -74,6 +85,7 @@ std::size_t HeapInUse() { return mallinfo2().uordblks; }
 void BM_ParseLogoList10000(benchmark::State& state) {
   const std::string& json = SyntheticCatalogue();
   for (auto _ : state) {
+    (void)_;
     auto list = ParseLogoList(json, "bench");
     if (!list || list->size() != 10000) state.SkipWithError("parse failed");
     benchmark::DoNotOptimize(list);
@@ -86,6 +98,7 @@ BENCHMARK(BM_ParseLogoList10000)->Unit(benchmark::kMillisecond);
 void BM_ParseLogoList10000Nlohmann(benchmark::State& state) {
   const std::string& json = SyntheticCatalogue();
   for (auto _ : state) {
+    (void)_;
     const auto doc = nlohmann::json::parse(json);
     std::vector<Logo> logos;
     for (const auto& item : doc.at("logosarray")) {
@@ -110,6 +123,7 @@ void BM_ParseWordList500000(benchmark::State& state) {
   std::size_t heap = 0;
   std::size_t held = 0;
   for (auto _ : state) {
+    (void)_;
     const std::size_t before = HeapInUse();
     auto list = ParseWordList(dict.json, "bench");
     heap = HeapInUse() - before;
@@ -128,6 +142,7 @@ void BM_ParseWordList500000Nlohmann(benchmark::State& state) {
   const Dictionary& dict = SyntheticDictionary();
   std::size_t heap = 0;
   for (auto _ : state) {
+    (void)_;
     const std::size_t before = HeapInUse();
     std::unordered_set<std::string> set;
     {
@@ -149,11 +164,66 @@ void BM_WordListLookup(benchmark::State& state) {
   const auto list = ParseWordList(SyntheticDictionary().json, "bench");
   std::mt19937 rng(3);
   std::vector<std::string> probes;
+  probes.reserve(1024);
   for (int i = 0; i < 1024; ++i) probes.push_back(RandomWord(rng, 3, 14));
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(list->contains(probes[i++ & 1023U]));
+  for (auto _ : state) {
+    (void)_;
+    benchmark::DoNotOptimize(list->contains(probes[i++ & 1023U]));
+  }
 }
 BENCHMARK(BM_WordListLookup);
+
+std::vector<std::string> FifteenWords() {
+  std::mt19937 rng(4);
+  std::vector<std::string> words;
+  words.reserve(15);
+  for (int i = 0; i < 15; ++i) words.push_back(RandomWord(rng, 3, 7));
+  return words;
+}
+
+// Generate for 15 words in a 10 × 10 grid; the byte source is the game's
+// (getrandom) or a seeded one, to show what the OS source costs.
+template <class Source>
+void BM_Generate15Words(benchmark::State& state) {
+  const auto words = FifteenWords();
+  Source bytes = [] {
+    if constexpr (std::is_same_v<Source, SeededRandomBytes>) {
+      return SeededRandomBytes(9);
+    } else {
+      return OsRandomBytes();
+    }
+  }();
+  GenerateLetterMatrix generator(bytes);
+  std::size_t missing = 0;
+  for (auto _ : state) {
+    (void)_;
+    auto matrix = generator.Generate(words, 10, 10, "en");
+    missing += matrix.missing.size();
+    benchmark::DoNotOptimize(matrix);
+  }
+  state.counters["missing_per_run"] = static_cast<double>(missing) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Generate15Words<OsRandomBytes>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Generate15Words<SeededRandomBytes>)->Unit(benchmark::kMicrosecond);
+
+// The worst case: a full 10 × 10 grid where no remaining word can be swiped,
+// so every run of every row and column is tested both ways.
+void BM_CheckAtLeastOneWord10x10(benchmark::State& state) {
+  std::mt19937 rng(5);
+  std::vector<std::string> letters;
+  letters.reserve(100);
+  for (int i = 0; i < 100; ++i) letters.emplace_back(1, static_cast<char>('A' + rng() % 26));
+  const LetterGrid grid(10, 10, letters);
+  std::vector<std::string> remaining;
+  remaining.reserve(15);
+  for (int i = 0; i < 15; ++i) remaining.push_back(RandomWord(rng, 3, 7) + "#");
+  for (auto _ : state) {
+    (void)_;
+    benchmark::DoNotOptimize(grid.CheckAtLeastOneWord(remaining, "en"));
+  }
+}
+BENCHMARK(BM_CheckAtLeastOneWord10x10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pelorine::core

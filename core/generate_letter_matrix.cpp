@@ -226,8 +226,10 @@ void GenerateLetterMatrix::CalculateVerticalNotBetween(const Word& word, std::in
   }
 }
 
+// Swapping rather than copying: the column shifted out is free, and its
+// contents end up in the new column, which is cleared next.
 void GenerateLetterMatrix::ShiftColumn(std::int32_t from, std::int32_t to) {
-  for (std::int32_t r = 0; r < m_.rows; ++r) Cell(r, to) = m_.At(r, from);
+  for (std::int32_t r = 0; r < m_.rows; ++r) Cell(r, to).swap(Cell(r, from));
 }
 
 // position 0: insert into the column's stack with the last letter at `row`;
@@ -248,7 +250,7 @@ void GenerateLetterMatrix::PlaceVertical(std::int32_t row, std::int32_t column, 
   } else if (position == -1) {
     for (std::int32_t c = 1; c <= column; ++c) ShiftColumn(c, c - 1);
   }
-  for (std::int32_t r = 0; r < m_.rows; ++r) Cell(r, column) = "0";
+  for (std::int32_t r = 0; r < m_.rows; ++r) Cell(r, column).assign(1, '0');
   for (std::int32_t i = 0; i < n; ++i) Cell(Bottom() - n + 1 + i, column) = word[static_cast<std::size_t>(i)];
 }
 
@@ -289,7 +291,8 @@ void GenerateLetterMatrix::Centre() {
     for (std::int32_t c = 0; c < m_.columns; ++c) {
       const std::int32_t target = d > 0 ? c - shift : c + shift;
       if (target >= 0 && target < m_.columns) {
-        moved[static_cast<std::size_t>(r * m_.columns + target)] = m_.At(r, c);
+        const std::int32_t cell = r * m_.columns + target;
+        moved[static_cast<std::size_t>(cell)] = m_.At(r, c);
       }
     }
   }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "core/language_resources.h"
 #include "core/utf8.h"
@@ -22,6 +23,20 @@ std::string Catalogue(int records) {
   std::string json = R"({"logosarray":[)";
   for (int i = 1; i <= records; ++i) json += (i > 1 ? "," : "") + Record(i);
   return json + "]}";
+}
+
+std::string Gzip(const std::string& text) {
+  z_stream s{};
+  deflateInit2(&s, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&s, text.size()) + 32, '\0');
+  s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  s.avail_in = static_cast<uInt>(text.size());
+  s.next_out = reinterpret_cast<Bytef*>(out.data());
+  s.avail_out = static_cast<uInt>(out.size());
+  deflate(&s, Z_FINISH);
+  out.resize(s.total_out);
+  deflateEnd(&s);
+  return out;
 }
 
 TEST(ParseLogoList, ReadsEveryFieldInFileOrder) {
@@ -70,6 +85,36 @@ TEST(ParseLogoList, ErrorsNameTheFileAndTheByteOffset) {
   EXPECT_NE(truncated.error().message.find("f: byte 4"), std::string::npos) << truncated.error().message;
 }
 
+// Random byte edits of a valid catalogue, plain and gzip: every result is a
+// catalogue or an error naming the file (run under the sanitizers too).
+TEST(ParseLogoList, SurvivesMutatedInput) {
+  const std::string valid = Catalogue(4);
+  std::mt19937 rng(99);
+  for (int run = 0; run < 3000; ++run) {
+    std::string bytes = valid;
+    const int edits = 1 + static_cast<int>(rng() % 4);
+    for (int e = 0; e < edits; ++e) {
+      const std::size_t at = rng() % bytes.size();
+      switch (rng() % 3) {
+        case 0:
+          bytes[at] = static_cast<char>(rng() % 256);
+          break;
+        case 1:
+          bytes.erase(at, 1 + rng() % 8);
+          break;
+        default:
+          bytes.insert(at, 1, "{}[]\",:0\x80"[rng() % 10]);
+      }
+      if (bytes.empty()) bytes = "{";
+    }
+    if (run % 10 == 0) bytes = Gzip(bytes).substr(0, bytes.size() % 2 ? std::string::npos : bytes.size() / 3);
+    const auto list = ParseLogoList(bytes, "fz");
+    if (!list.ok()) {
+      ASSERT_EQ(list.error().message.rfind("fz: ", 0), 0U) << list.error().message;
+    }
+  }
+}
+
 TEST(TotalLevel, OnlyTheCatalogueOf9665RecordsIsPlayedTwice) {
   const std::pair<std::size_t, std::int32_t> cases[] = {
       {0, 0}, {1, 1}, {9664, 9664}, {9665, 19165}, {9666, 9666}};
@@ -105,20 +150,6 @@ class LoadFromFolder : public ::testing::Test {
 
   std::filesystem::path root_;
 };
-
-std::string Gzip(const std::string& text) {
-  z_stream s{};
-  deflateInit2(&s, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  std::string out(deflateBound(&s, text.size()) + 32, '\0');
-  s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  s.avail_in = static_cast<uInt>(text.size());
-  s.next_out = reinterpret_cast<Bytef*>(out.data());
-  s.avail_out = static_cast<uInt>(out.size());
-  deflate(&s, Z_FINISH);
-  out.resize(s.total_out);
-  deflateEnd(&s);
-  return out;
-}
 
 TEST_F(LoadFromFolder, BorrowedCataloguesUnlistedCodesAndGzip) {
   Write("database/LogoListHR.json", Catalogue(3));

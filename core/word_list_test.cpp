@@ -83,5 +83,28 @@ TEST(WordList, MalformedDictionariesNameFileAndOffset) {
   }
 }
 
+TEST(WordList, SurvivesMutatedInput) {
+  const std::string valid = R"({"wordsarray":["EV","ELMA","\u00c7AY","A\"B"]})";
+  std::mt19937 rng(98);
+  for (int run = 0; run < 3000; ++run) {
+    std::string bytes = valid;
+    for (int e = 0; e < 1 + static_cast<int>(rng() % 3); ++e) {
+      const std::size_t at = rng() % bytes.size();
+      if (rng() % 2 == 0) {
+        bytes[at] = static_cast<char>(rng() % 256);
+      } else {
+        bytes.erase(at, 1);
+      }
+      if (bytes.empty()) bytes = "[";
+    }
+    const auto list = ParseWordList(bytes, "fz");
+    if (list.ok()) {
+      EXPECT_LE(list->size(), 5U);
+    } else {
+      ASSERT_EQ(list.error().message.rfind("fz: ", 0), 0U) << list.error().message;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pelorine::core

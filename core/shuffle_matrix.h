@@ -1,0 +1,28 @@
+// The shuffle of the grid: a fresh layout of the remaining words, with the old
+// grid kept for the animation that carries each letter to its new cell.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/generate_letter_matrix.h"
+#include "core/letter_grid.h"
+
+namespace pelorine::core {
+
+struct ShufflePlan {
+  std::vector<std::string> old_o_lettersToType;  // letters shown before, "" for empty cells
+  std::vector<std::int32_t> old_holdrealid;
+  std::vector<std::string> newLetters;  // one per cell, "" for free
+  std::vector<ShuffleFlight> flights;   // old cell → new cell of each letter copy
+  std::vector<std::string> log;         // the generator's lines for words left out
+};
+
+// Generates the new layout and disables every tile; the caller animates the
+// flights and then calls grid.Rebuild(plan.newLetters).
+ShufflePlan ShuffleMatrix(LetterGrid& grid, const std::vector<std::string>& kalanKelimeler,
+                          std::string_view language, RandomByteSource& generator);
+
+}  // namespace pelorine::core
