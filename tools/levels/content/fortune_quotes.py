@@ -142,6 +142,10 @@ def quote_of(block, repair):
         return None
     if quote.count('"') >= 4 or "http" in quote or "@" in quote or "``" in quote:
         return None
+    # A fragment ("...and so on", "but then") is not a quote of its own.
+    first_letter = next((c for c in quote if c.isalpha()), "")
+    if quote.startswith((".", "…")) or not first_letter or first_letter.islower():
+        return None
     return quote, author
 
 
