@@ -3,4 +3,4 @@
 find_package(nlohmann_json 3 REQUIRED)
 pelorine_bench(pelorine_core_bench
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/core_bench.cpp
-  DEPS pelorine_core nlohmann_json::nlohmann_json)
+  DEPS pelorine_core nlohmann_json::nlohmann_json PkgConfig::ZLIB)

@@ -1,6 +1,7 @@
 // Speed and memory of the puzzle core on synthetic content of realistic size.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <zlib.h>
 
 #include <nlohmann/json.hpp>
 #include <random>
@@ -137,6 +138,29 @@ void BM_ParseWordList500000(benchmark::State& state) {
   state.counters["held_per_text"] = static_cast<double>(held) / static_cast<double>(dict.textBytes);
 }
 BENCHMARK(BM_ParseWordList500000)->Unit(benchmark::kMillisecond);
+
+// The same dictionary stored gzip-compressed, as large shipped ones are.
+void BM_ParseWordList500000Gzip(benchmark::State& state) {
+  const std::string& json = SyntheticDictionary().json;
+  z_stream stream{};
+  deflateInit2(&stream, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  std::string gz(deflateBound(&stream, json.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(json.data()));
+  stream.avail_in = static_cast<uInt>(json.size());
+  stream.next_out = reinterpret_cast<Bytef*>(gz.data());
+  stream.avail_out = static_cast<uInt>(gz.size());
+  deflate(&stream, Z_FINISH);
+  gz.resize(stream.total_out);
+  deflateEnd(&stream);
+  for (auto _ : state) {
+    (void)_;
+    auto list = ParseWordList(gz, "bench");
+    if (!list || list->size() != 500000) state.SkipWithError("parse failed");
+    benchmark::DoNotOptimize(list);
+  }
+  state.counters["gzip_bytes"] = static_cast<double>(gz.size());
+}
+BENCHMARK(BM_ParseWordList500000Gzip)->Unit(benchmark::kMillisecond);
 
 void BM_ParseWordList500000Nlohmann(benchmark::State& state) {
   const Dictionary& dict = SyntheticDictionary();

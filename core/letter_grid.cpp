@@ -26,6 +26,17 @@ LetterGrid::LetterGrid(std::int32_t constrow, std::int32_t constcolumn,
   LayOut();
 }
 
+Result<LetterGrid> LetterGrid::FromGridString(std::int32_t constrow, std::int32_t constcolumn,
+                                              std::string_view generated_set) {
+  auto letters = LettersFromGridString(generated_set);
+  if (constrow < 0 || constcolumn < 0 ||
+      letters.size() != static_cast<std::size_t>(constrow) * static_cast<std::size_t>(constcolumn)) {
+    return Error{"grid of " + std::to_string(letters.size()) + " cells does not fit " +
+                 std::to_string(constrow) + " × " + std::to_string(constcolumn)};
+  }
+  return LetterGrid(constrow, constcolumn, std::move(letters));
+}
+
 void LetterGrid::LayOut() {
   enabled_ = true;
   holdrealid_.assign(o_lettersToType_.size(), -1);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/result.h"
+
 namespace pelorine::core {
 
 // Developer log line when no remaining word can be swiped (the grid is reshuffled).
@@ -36,7 +38,13 @@ class LetterGrid {
   LetterGrid() = default;
 
   // Tile i is created for cell i; cells with "" hold no tile (holdrealid -1).
+  // Letters that do not match rows × columns are a programming error.
   LetterGrid(std::int32_t constrow, std::int32_t constcolumn, std::vector<std::string> o_lettersToType);
+
+  // The grid of a level record or saved grid string; an error, not an
+  // exception, when the string does not hold rows × columns cells.
+  static Result<LetterGrid> FromGridString(std::int32_t constrow, std::int32_t constcolumn,
+                                           std::string_view generated_set);
 
   [[nodiscard]] std::int32_t constrow() const { return constrow_; }
   [[nodiscard]] std::int32_t constcolumn() const { return constcolumn_; }

@@ -38,6 +38,11 @@ TEST(LetterGrid, BuildsOneTilePerCellAndEmptyCellsHoldNone) {
   EXPECT_EQ(grid.Letter(2), "B");
   EXPECT_EQ(grid.GridString(), "A0BC");
   EXPECT_THROW(LetterGrid(2, 2, {"A"}), std::invalid_argument);
+  EXPECT_TRUE(LetterGrid::FromGridString(1, 2, "\u00C70").ok());
+  // A character outside the BMP is one cell: two UTF-16 units do not make two cells.
+  const auto wide = LetterGrid::FromGridString(1, 3, "A\U0001F600");
+  ASSERT_FALSE(wide.ok());
+  EXPECT_EQ(wide.error().message, "grid of 2 cells does not fit 1 × 3");
 }
 
 TEST(DropTilesAbove, BottomRowWordThenColumnsCloseUp) {

@@ -29,6 +29,9 @@ struct QuoteWord {
 QuoteWord ClassifyQuoteWord(std::string_view piece, std::vector<std::string>& toPlace,
                             std::vector<std::string>& kayitliBulunanKelimeler, std::string_view language);
 
+// Text colour of a word found in the saved play, RGB at full opacity.
+inline constexpr std::uint8_t kFoundWordColour[3] = {25, 255, 25};
+
 struct QuoteSlot {
   std::int32_t index = 0;
   std::int32_t row = 1;         // 1 … 3
