@@ -21,6 +21,11 @@ add_library(pelorine_options INTERFACE)
 target_compile_options(pelorine_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
   -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+# g++ 12 at -O3 reports impossible overlaps in inlined std::string
+# concatenation ("lit" + std::string&&); the warning is a known false alarm.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(pelorine_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(pelorine_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(PELORINE_SANITIZE)
   target_compile_options(pelorine_options INTERFACE
