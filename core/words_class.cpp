@@ -38,7 +38,8 @@ LetterSizeandRow WordsClass::CalculateSizeandRow(const std::vector<std::string>&
       ++inRow;
     }
     if (!fits) continue;
-    counts.push_back(inRow);
+    // No words open no row.
+    if (inRow > 0) counts.push_back(inRow);
     const auto rows = static_cast<std::int32_t>(counts.size());
     return {size, rows, counts, GetTop_bottom_size(rows, size)};
   }

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "tools/levels/check_database_errors.h"
-#include "tools/levels/words_class.h"
+#include "core/words_class.h"
 
 namespace pelorine::levels {
 namespace {
@@ -76,7 +76,7 @@ std::size_t CheckDatabaseErrors::CheckDatabaseLevelNumbers(const Catalogue& list
 std::size_t CheckDatabaseErrors::CheckWordsCountForFoundPanel(const Catalogue& list, std::ostream& log) {
   std::size_t broken = 0;
   for (const auto& logo : list) {
-    const auto layout = WordsClass::CalculateSizeandRow(logo.words);
+    const auto layout = core::WordsClass::CalculateSizeandRow(logo.words);
     std::size_t placed = 0;
     for (const auto count : layout.rowWordCount) placed += static_cast<std::size_t>(count);
     if (placed != logo.words.size()) {
@@ -90,7 +90,7 @@ std::size_t CheckDatabaseErrors::CheckWordsCountForFoundPanel(const Catalogue& l
 std::size_t CheckDatabaseErrors::findLEvelWithFoundWordsPanelFiveRow(const Catalogue& list,
                                                                      std::ostream& log) {
   for (const auto& logo : list) {
-    if (WordsClass::CalculateSizeandRow(logo.words).row == 5) {
+    if (core::WordsClass::CalculateSizeandRow(logo.words).row == 5) {
       log << "5 satırlık Level var. Level = " << logo.level << " kelime sayisi = " << logo.words.size()
           << '\n';
     }

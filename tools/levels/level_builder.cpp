@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "core/text_normalisation.h"
-#include "tools/levels/words_class.h"
+#include "core/words_class.h"
 
 namespace pelorine::levels {
 namespace {
@@ -91,7 +91,7 @@ std::size_t TotalLetters(const std::vector<std::string>& words) {
 }
 
 bool FitsPanel(const std::vector<std::string>& words) {
-  const auto layout = WordsClass::CalculateSizeandRow(words);
+  const auto layout = core::WordsClass::CalculateSizeandRow(words);
   std::size_t placed = 0;
   for (const auto count : layout.rowWordCount) placed += static_cast<std::size_t>(count);
   return placed == words.size();

@@ -1,9 +1,9 @@
 // The found-panel estimate: which letter size and how many rows words need.
-#include "tools/levels/words_class.h"
+#include "core/words_class.h"
 
 #include <gtest/gtest.h>
 
-namespace pelorine::levels {
+namespace pelorine::core {
 namespace {
 
 TEST(CalculateSizeandRow, PicksTheLargestSizeThatFits) {
@@ -40,4 +40,4 @@ TEST(CalculateSizeandRow, FallsBackToSize60OneRowWhenNothingFits) {
 }
 
 }  // namespace
-}  // namespace pelorine::levels
+}  // namespace pelorine::core
