@@ -6,18 +6,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "save/nrbf_graph.h"
 #include "save/records.h"
 #include "save/result.h"
 
 namespace pelorine::save::nrbf {
-
-// Bounds that keep a hostile file from costing unbounded memory or time.
-struct ReadLimits {
-  std::size_t maxStringBytes = std::size_t{1} << 20;
-  int32_t maxArrayLength = int32_t{1} << 24;
-  // Strings and records copied out of the graph; shared strings count each time.
-  std::size_t maxMaterializedBytes = std::size_t{64} << 20;
-};
 
 // Bytes after the closing record are ignored (older versions left a tail there).
 Result<Database_v1::Database> ReadDatabase(std::string_view bytes, const ReadLimits& limits = {});
