@@ -7,17 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/utf8.h"
+
 namespace pelorine::core {
 
-// Decodes one code point at `pos` and advances it; malformed bytes decode as
-// U+FFFD one byte at a time, so the walk always ends.
-char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
-
-// Appends the UTF-8 form of `cp` (U+FFFD for surrogates and values past U+10FFFF).
-void AppendUtf8(std::string& out, char32_t cp);
-
-// Length in UTF-16 code units: characters outside the BMP count 2.
-std::size_t Utf16Length(std::string_view text);
+// One decoder for the whole game: see base/utf8.h.
+using base::AppendUtf8;
+using base::DecodeUtf8;
+using base::Utf16Length;
 
 // One string per code point, in order.
 std::vector<std::string> SplitCodePoints(std::string_view text);

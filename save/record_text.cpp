@@ -33,7 +33,7 @@ void Quote(const NullableString& s, std::string& out) {
       out += static_cast<char>(c);
       ++pos;
     } else {
-      const char32_t cp = NextCodePoint(*s, pos);
+      const char32_t cp = DecodeUtf8(*s, pos);
       if (cp >= 0x10000) {
         const char32_t v = cp - 0x10000;
         out += fmt::format("\\u{:04x}\\u{:04x}", 0xD800 + (v >> 10), 0xDC00 + (v & 0x3FF));
@@ -201,7 +201,7 @@ class LineParser {
           i += 6;
           cp = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
         }
-        AppendUtf8(cp, out);
+        AppendUtf8(out, cp);
         continue;
       }
       if (c < 0x20 || c == 0x7F) return Bad("control character in a string");

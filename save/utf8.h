@@ -1,18 +1,12 @@
-// Strict UTF-8 checks and conversions shared by the file reader and the text form.
+// UTF-8 for the file reader and the text form: the game's one strict decoder.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include "base/utf8.h"
 
 namespace pelorine::save {
 
-// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text);
-
-// Decodes the code point at `pos` of valid UTF-8 and advances `pos`.
-char32_t NextCodePoint(std::string_view text, std::size_t& pos);
-
-void AppendUtf8(char32_t codePoint, std::string& out);
+using base::AppendUtf8;
+using base::DecodeUtf8;
+using base::IsValidUtf8;
 
 }  // namespace pelorine::save

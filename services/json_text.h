@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/json_string.h"
+
 namespace pelorine::services {
 
-// Appends text as a quoted JSON string. Quotes, backslashes and control
-// characters are escaped; bytes that are not valid UTF-8 become U+FFFD, so
-// every line stays valid JSON whatever the game passed in.
-void AppendJsonString(std::string& out, std::string_view text);
+using base::AppendJsonString;
 
 // Shortest text that reads back as the same double, always with a fraction
 // or exponent so readers keep it a double; NaN and infinities become null.
