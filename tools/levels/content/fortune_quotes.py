@@ -155,6 +155,8 @@ def main():
     parser.add_argument("--accent-wordlist", help="repair ASCII accents using this word list")
     parser.add_argument("--language-wordlist", action="append", help="keep quotes mostly in these words")
     parser.add_argument("--share", type=float, default=0.75, help="share of words that must be known")
+    parser.add_argument("--proverbs", help="our own corpus: one proverb a line, added after the fortunes")
+    parser.add_argument("--proverb-subject", default="Provérbio", help="the subject of those proverbs")
     parser.add_argument("files", nargs="+")
     args = parser.parse_args()
     blocklist = Blocklist(args.blocklist)
@@ -173,6 +175,17 @@ def main():
                 continue
             seen.add(key)
             out.write(f"{quote}\t{author}\n")
+    if args.proverbs:
+        # Written by hand, so no language judge; the same length rule, blocklist and one copy each.
+        for line in read_text(args.proverbs).split("\n"):
+            quote = unicodedata.normalize("NFC", line.strip())
+            if not quote or quote.startswith("#") or not (20 <= utf16_len(quote) <= 200):
+                continue
+            key = re.sub(r"\W+", "", quote.lower())
+            if key in seen or blocklist.hits(quote):
+                continue
+            seen.add(key)
+            out.write(f"{quote}\t{args.proverb_subject}\n")
 
 
 if __name__ == "__main__":

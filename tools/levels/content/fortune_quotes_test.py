@@ -3,6 +3,7 @@
 import os
 import subprocess
 import sys
+import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -31,6 +32,21 @@ class FortuneQuotesTest(unittest.TestCase):
         words = os.path.join(DATA, "italian.words")
         self.assertEqual(extract("--accent-wordlist", words, os.path.join(DATA, "italian.fortune")),
                          ["La vita è bella perché è breve, po' di tempo.\tQualcuno Noto"])
+
+    def test_adds_our_proverbs_once_after_the_fortunes(self):
+        blocklist = os.path.join(HERE, "blocklist", "en.txt")
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as corpus:
+            corpus.write("# a comment\n\nOut of sight, out of mind.\nToo short.\n"
+                         "Still waters run deep, they say.\nStill waters run deep, they say!\n")
+        try:
+            self.assertEqual(extract("--blocklist", blocklist, "--proverbs", corpus.name, "--proverb-subject", "Proverb",
+                                     os.path.join(DATA, "sample.fortune")), [
+                "Out of sight, out of mind.\tArthur Hugh Clough",
+                "Whole quote in quotation marks.\tMark Twain",
+                "Still waters run deep, they say.\tProverb",
+            ])
+        finally:
+            os.unlink(corpus.name)
 
 
 if __name__ == "__main__":
