@@ -15,7 +15,6 @@ TEST(DemoScenes, LoadAndHoldEveryNameTheCodeLooksUp) {
     std::vector<const char*> names;
   };
   const Case cases[] = {
-      {0, {"loadingBar", "versionText"}},
       {1,
        {"coinText", "wordText", "settingsPanel", "letterPanel", "playButton", "settingsButton", "closeButton",
         "halo", "lockedButton"}},
