@@ -11,14 +11,17 @@
 #include <memory>
 #include <random>
 
-#include "app/demo_page.h"
+#include "app/autoplay.h"
 #include "app/demo_splash.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "app/users_db_owner.h"
+#include "core/game_page.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
+#include "services/desktop_services.h"
 
 namespace {
 
@@ -94,8 +97,8 @@ int Run(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
-  // Nothing plays a headless run by itself yet (--autoplay is only parsed).
-  if (headless && scriptFile.empty()) return Fail("--headless needs --script FILE");
+  if (headless && scriptFile.empty() && autoplay == 0)
+    return Fail("--headless needs --script FILE or --autoplay N");
   if (!language.empty() && (language.size() != 2 || !std::islower(static_cast<unsigned char>(language[0])) ||
                             !std::islower(static_cast<unsigned char>(language[1])))) {
     return Fail("--lang wants a two-letter lower-case code, not \"" + language + "\"");
@@ -144,11 +147,26 @@ int Run(int argc, char** argv) {
   engine::DeviceClock& clock =
       scripted || headless ? static_cast<engine::DeviceClock&>(virtualClock) : systemClock;
 
+  services::DesktopServiceOptions serviceOptions;
+  serviceOptions.dataFolder = config.dataFolder;
+  serviceOptions.seed = config.seed;
+  if (!remoteConfigFile.empty()) serviceOptions.remoteConfigFile = remoteConfigFile;
+  services::DesktopServices services = services::MakeDesktopServices(std::move(serviceOptions));
+
+  // The record's owner needs the engine, and the game screen needs the owner.
+  std::unique_ptr<app::UsersDbOwner> owner;
   engine::ControllerRegistry controllers;
   controllers.Add("DemoSplash", [](engine::Engine& e) { return std::make_unique<app::DemoSplash>(e); });
-  controllers.Add("DemoPage", [](engine::Engine& e) { return std::make_unique<app::DemoPage>(e); });
+  controllers.Add("GamePage", [&owner, &services](engine::Engine& e) {
+    return std::make_unique<core::GamePage>(
+        e, core::GameContext{services.context, owner->Manager(), owner->lclz()});
+  });
 
+  const std::string deviceLanguage = config.deviceLanguage;
   engine::Engine engine(*backend, clock, controllers, std::move(config));
+  owner = std::make_unique<app::UsersDbOwner>(engine, *services.context.log);
+  if (auto loaded = owner->Load(deviceLanguage); !loaded) return Fail(loaded.error().message);
+  if (autoplay > 0) return app::RunAutoplay(engine, autoplay, std::cout);
   if (auto booted = engine.Boot(0); !booted) return Fail(booted.error());
 
   if (scripted) {
