@@ -10,10 +10,11 @@
 #include <memory>
 #include <random>
 
-#include "app/demo_page.h"
+#include "app/autoplay.h"
 #include "app/demo_splash.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "core/game_page.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/data_folder.h"
@@ -21,6 +22,7 @@
 #include "services/desktop_services.h"
 #include "shell/clock_adapters.h"
 #include "shell/shell_controllers.h"
+#include "shell/splash_screen.h"
 
 namespace {
 
@@ -77,8 +79,8 @@ int Run(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
-  // Nothing plays a headless run by itself yet (--autoplay is only parsed).
-  if (headless && scriptFile.empty()) return Fail("--headless needs --script FILE");
+  if (headless && scriptFile.empty() && autoplay == 0)
+    return Fail("--headless needs --script FILE or --autoplay N");
   if (!language.empty() && (language.size() != 2 || !std::islower(static_cast<unsigned char>(language[0])) ||
                             !std::islower(static_cast<unsigned char>(language[1])))) {
     return Fail("--lang wants a two-letter lower-case code, not \"" + language + "\"");
@@ -148,9 +150,16 @@ int Run(int argc, char** argv) {
   engine::ControllerRegistry controllers;
   shell::AddShellControllers(controllers, services.context);
   controllers.Add("DemoSplash", [](engine::Engine& e) { return std::make_unique<app::DemoSplash>(e); });
-  controllers.Add("DemoPage", [](engine::Engine& e) { return std::make_unique<app::DemoPage>(e); });
+  // The game screen works on the record the start-up screen holds.
+  controllers.Add("GamePage", [&services](engine::Engine& e) -> std::unique_ptr<engine::SceneController> {
+    auto* splash = e.FindController<shell::SplashScreen>();
+    if (splash == nullptr) throw std::logic_error("the game scene opened without the start-up screen");
+    return std::make_unique<core::GamePage>(
+        e, core::GameContext{services.context, splash->savemanager(), splash->lclz});
+  });
 
   engine::Engine engine(*backend, clock, controllers, std::move(config));
+  if (autoplay > 0) return app::RunAutoplay(engine, autoplay, std::cout);
   if (auto booted = engine.Boot(0); !booted) return Fail(booted.error());
   if (adsDelay && *adsDelay > 0) {
     engine.Tweens().DelayedCall(nullptr, static_cast<float>(*adsDelay),

@@ -1,0 +1,1 @@
+# Scripted scenarios of the game screen.
