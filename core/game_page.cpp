@@ -49,13 +49,10 @@ void GamePage::PlaySound(int channel, std::string_view clip) {
 
 void GamePage::Start() {
   BindButtons();
+  CreateNavigation();
   LoadContent();
   SetCoinText();
-  if (flow_.HasContent()) {
-    LoadGamePage(-1, "normal");
-  } else {
-    LoadHomePage();
-  }
+  nav_->FinishStart();
 }
 
 void GamePage::BindButtons() {
@@ -146,7 +143,15 @@ void GamePage::Update() {
     OnFallFinished();
   }
   // 6. Back key.
-  if (GetEngine().Input().BackPressed()) HandleBackPress();
+  if (GetEngine().Input().BackPressed()) {
+    const bool ownPanel = (W("kovaPanel") != nullptr && W("kovaPanel")->Active()) ||
+                          (W("shopPanel") != nullptr && W("shopPanel")->Active());
+    if (ownPanel) {
+      HandleBackPress();
+    } else {
+      nav_->CheckBackKey();
+    }
+  }
   // 7-9. Banner, ad loads, the video-button check and store prices come with ads and the store.
   flow_.tempTime += GetEngine().DeltaTime();
   if (flow_.tempTime >= 0.2f) flow_.tempTime = 0;
@@ -179,8 +184,8 @@ std::string GamePage::StateJson() {
   std::string quote;
   for (const auto& shown : quoteView_.shownText) quote += (quote.empty() ? "" : " ") + shown;
   const int level = flow_.loadlevel == -1 ? flow_.userlevelno : flow_.loadlevel;
-  return engine::JsonObjectWriter()
-      .Add("scene", GetEngine().SceneIndex())
+  engine::JsonObjectWriter json;
+  json.Add("scene", GetEngine().SceneIndex())
       .Add("panels", panels)
       .Add("language", flow_.user_language)
       .Add("level", level)
@@ -195,8 +200,9 @@ std::string GamePage::StateJson() {
       .Add("warning", warningText_)
       .Add("marked", boosters_.buldumkelimebuttonidindex)
       .Add("ready", ReadyForSwipe())
-      .Add("outcome", completion_.outcome)
-      .Str();
+      .Add("outcome", completion_.outcome);
+  if (nav_) nav_->AddState(json);
+  return json.Str();
 }
 
 std::optional<engine::Vec2> GamePage::CellPosition(int cell) {

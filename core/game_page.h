@@ -23,6 +23,8 @@
 #include "engine/script_host.h"
 #include "progress/boosters.h"
 #include "progress/completion.h"
+#include "shell/function_navigation_host.h"
+#include "shell/home_navigation.h"
 
 namespace pelorine::core {
 
@@ -34,6 +36,9 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void Start() override;
   void Update() override;
   void OnPause(bool paused) override;
+  void OnFocus(bool focused) override {
+    if (nav_) nav_->OnFocus(focused);
+  }
 
   [[nodiscard]] std::string StateJson() override;
   [[nodiscard]] std::optional<engine::Vec2> CellPosition(int cell) override;
@@ -44,6 +49,9 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void LoadHomePage();
   void PlayButtonClick();
   void HandleBackPress();
+
+  // Home, settings, languages and the back key.
+  [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
 
   // Warning under the top bar; also the save file's full-disk banner.
   void showWarning(std::string_view warning, float delay);
@@ -155,6 +163,9 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   std::string placeholderReturn_;
   bool paused_ = false;
   bool iapOptimized_ = false;
+  std::unique_ptr<shell::FunctionNavigationHost> navHost_;
+  std::unique_ptr<shell::HomeNavigation> nav_;
+  void CreateNavigation();
 };
 
 }  // namespace pelorine::core

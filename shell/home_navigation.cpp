@@ -21,9 +21,22 @@ constexpr int kHomeMusicChannel = 0, kEffectsChannel = 1, kGameMusicChannel = 5;
 // Panels the back key closes on the home screen instead of quitting.
 constexpr std::array<std::string_view, 6> kOverlayPanels{
     "settingsPanel", "shopPage", "levelsPanel", "languagePanel", "dailyPuzzlePanel", "cloudSavePanel"};
-// Templates that hold this part's panels, added when the scene lacks them.
-constexpr std::array<std::string_view, 4> kTemplates{"homeSettings", "homeLanguage", "homeDialogs",
-                                                     "homePlaceholders"};
+// This part's panels come from shared templates unless the scene has its own:
+// template, the node it makes, and where it goes ("" for the canvas).
+struct Addition {
+  std::string_view templateName, node, parent;
+};
+constexpr std::array<Addition, 9> kAdditions{{
+    {"homeLevelsButton", "levelsButton", "homePanel"},
+    {"homeSettings", "settingsPanel", ""},
+    {"homeLanguage", "languagePanel", ""},
+    {"homeDailyPlaceholder", "dailyPuzzlePanel", ""},
+    {"homeLevelsPlaceholder", "levelsPanel", ""},
+    {"homeCloudPlaceholder", "cloudSavePanel", ""},
+    {"homeNoAds", "noAdsIapPanel", ""},
+    {"homeForceUpdate", "forceUpdatePanel", ""},
+    {"homeSaveNotice", "saveNoticePanel", ""},
+}};
 
 }  // namespace
 
@@ -79,13 +92,13 @@ void HomeNavigation::RefreshFacebookLabel() const {
 void HomeNavigation::Create() {
   splash_ = engine_.FindController<SplashScreen>();
   if (splash_ != nullptr) services_ = &splash_->Services();
-  // This part's panels come from shared templates unless the scene has its own.
   if (!engine_.SceneRoot().Children().empty()) {
     engine::Node& canvas = *engine_.SceneRoot().Children().front();
-    for (std::string_view name : kTemplates) {
-      const std::string marker = std::string(name) + "Root";
-      if (Find(marker) != nullptr) continue;
-      if (auto added = engine_.Instantiate(name, canvas); !added && services_ != nullptr) {
+    for (const Addition& a : kAdditions) {
+      if (Find(a.node) != nullptr) continue;
+      engine::Node* parent = a.parent.empty() ? &canvas : Find(a.parent);
+      if (parent == nullptr) continue;
+      if (auto added = engine_.Instantiate(a.templateName, *parent); !added && services_ != nullptr) {
         services_->log->Error(added.error());
       }
     }
@@ -125,7 +138,7 @@ void HomeNavigation::ReadPlayerState() {
     state_.admob_yukseklik =
         static_cast<float>(BannerHeightForDpi(engine_.Screen().dpi)) / (scale > 0 ? scale : 1);
   }
-  FillLanguageLabels();
+  FillTexts();
 }
 
 void HomeNavigation::FinishStart() {
@@ -137,7 +150,7 @@ void HomeNavigation::FinishStart() {
 }
 
 void HomeNavigation::LoadHomePage() {
-  state_.stateback = 0;
+  host_.stateback() = 0;
   if (engine::Node* background = Find("backgroundImage")) background->image.sprite = kHomeBackground;
   Show("homePanel", true);
   for (std::string_view hidden : {"gamePanel", "shopPage", "dailyPuzzlePanel", "backButton"})
@@ -185,7 +198,7 @@ void HomeNavigation::CheckBackKey() {
   if (!engine_.Input().BackPressed()) return;
   bool overlay = false;
   for (std::string_view panel : kOverlayPanels) overlay = overlay || Shown(panel);
-  if (state_.stateback != 0 || overlay) {
+  if (host_.stateback() != 0 || overlay) {
     HandleBackPress();
   } else {
     engine_.Quit();
@@ -212,7 +225,7 @@ void HomeNavigation::HandleBackPress() {
       host_.DestroyCalendar();
       Show("dailyPuzzlePanel", false);
       Show("shopButton", true);
-      LoadHomePage();
+      host_.LoadHomePage();
       return;
     }
     if (Shown("levelsPanel")) {
@@ -226,7 +239,7 @@ void HomeNavigation::HandleBackPress() {
     for (std::string_view shown : {"shopCoinPanel", "levelText", "shopButton", "settingsButton"})
       Show(shown, true);
     Enable("shopButton", true);
-    if (state_.stateback == 0) {
+    if (host_.stateback() == 0) {
       Show("backButton", false);
       Show("levelsButton", true);
       host_.SetLevelText("normal", SavedLevel());
@@ -242,7 +255,7 @@ void HomeNavigation::HandleBackPress() {
   }
   if (!Shown("backButton")) return;
   host_.DestroyLetterTiles();
-  LoadHomePage();
+  host_.LoadHomePage();
 }
 
 void HomeNavigation::StartButtonClick() {
@@ -265,6 +278,15 @@ void HomeNavigation::OpenPlaceholder(std::string_view panel) {
   for (std::string_view hidden : {"shopCoinPanel", "settingsButton", "levelsButton"}) Show(hidden, false);
   Show("backButton", true);
   Show(panel, true);
+}
+
+void HomeNavigation::AddState(engine::JsonObjectWriter& json) const {
+  json.Add("stateback", host_.stateback())
+      .Add("bizimdil", splash_ != nullptr ? splash_->bizimdil : 0)
+      .Add("music", state_.user_music)
+      .Add("sound", state_.user_sound)
+      .Add("notification", state_.user_notification)
+      .Add("ratestarcount", state_.ratestarcount);
 }
 
 std::vector<std::string> HomeNavigation::ShownPanels() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/json_writer.h"
 #include "save/result.h"
 #include "services/remote_config.h"
 #include "services/service_context.h"
@@ -23,7 +24,6 @@ class SplashScreen;
 // Fields this part owns, under the names other parts read.
 // NOLINTBEGIN(misc-non-private-member-variables-in-classes)
 struct NavigationState {
-  int stateback = 0;  // 0 home, 1 a level or daily puzzle is open
   std::string user_language;
   int user_sound = 1, user_music = 1, user_notification = 1;
   int ispremium = 0;
@@ -99,6 +99,8 @@ class HomeNavigation {
   [[nodiscard]] SplashScreen* Splash() const { return splash_; }
   // Names of the shown overlay panels, in scene order (for the state line).
   [[nodiscard]] std::vector<std::string> ShownPanels() const;
+  // This part's fields on the scripted state line.
+  void AddState(engine::JsonObjectWriter& json) const;
 
  private:
   engine::Node* Find(std::string_view name) const;
@@ -111,6 +113,7 @@ class HomeNavigation {
   void OpenPlaceholder(std::string_view panel);
   void ShowLoadNotice();
   void FillLanguageLabels() const;
+  void FillTexts() const;
   void RefreshFacebookLabel() const;
   // A save that failed is logged; the change stays in memory.
   void Logged(const save::Status& status) const;

@@ -10,7 +10,12 @@ class NavigationHost {
  public:
   virtual ~NavigationHost() = default;
 
+  // 0 on the home screen, 1 while a level or daily puzzle is open; the
+  // level flow sets it too, so there is one copy and the host keeps it.
+  virtual int& stateback() = 0;
   virtual void LoadGamePage(int level, std::string_view playType) = 0;
+  // The game screen's whole way home; it ends in HomeNavigation::LoadHomePage.
+  virtual void LoadHomePage() = 0;
   virtual void SetLevelText(std::string_view playType, int level) = 0;
   virtual void HideTutorial() = 0;
   // Every letter tile of the grid, when a level is left for home.

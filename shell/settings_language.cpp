@@ -32,6 +32,28 @@ void HomeNavigation::FillLanguageLabels() const {
   }
 }
 
+void HomeNavigation::FillTexts() const {
+  const std::string_view lang = state_.user_language;
+  const std::pair<std::string_view, std::string_view> texts[] = {
+      {"settingsText", tk::kSettings},
+      {"musicText", tk::kMusic},
+      {"soundText", tk::kSound},
+      {"notificationText", tk::kNotification},
+      {"languageButtonText", tk::kLanguage},
+      {"languageText", tk::kLanguage},
+      {"forceUpdateText", tk::kUpdate},
+      {"forceUpdateButtonText", tk::kUpdateButton},
+      {"noAdsTitleText", tk::kRemoveads},
+      {"noAdsWhatText", tk::kAdsremoved},
+      {"noAdsContinueButtonText", tk::kContinuewithads},
+      {"dailyPuzzlePanelTitle", tk::kDailypuzzle},
+      {"levelsPanelTitle", tk::kLevel},
+      {"cloudSavePanelTitle", tk::kCloud},
+  };
+  for (const auto& [widget, key] : texts) SetText(widget, lclz_.getString(key, lang));
+  FillLanguageLabels();
+}
+
 void HomeNavigation::SettingsButtonClick() {
   RefreshFacebookLabel();
   Click();
@@ -57,8 +79,8 @@ void HomeNavigation::CloseSettings() {
     Show(shown, true);
   }
   host_.SetLevelText("normal", SavedLevel());
-  Show("backButton", state_.stateback == 1);
-  Show("levelsButton", state_.stateback == 0);
+  Show("backButton", host_.stateback() == 1);
+  Show("levelsButton", host_.stateback() == 0);
 }
 
 void HomeNavigation::MusicButtonClick() {
@@ -67,7 +89,7 @@ void HomeNavigation::MusicButtonClick() {
   Logged(splash_->savemanager().updateUserMusic());
   state_.user_music = splash_->savemanager().getUserMusic();
   ShowSwitch("musicButton", state_.user_music);
-  const int channel = state_.stateback == 0 ? 0 : 5;
+  const int channel = host_.stateback() == 0 ? 0 : 5;
   if (state_.user_music == 1) {
     engine_.Audio().Play(channel, channel == 0 ? "sounds/homeMusic" : "sounds/gameMusic", true, 0.3f);
   } else {

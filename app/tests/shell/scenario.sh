@@ -39,7 +39,7 @@ case "$name" in
     ;;
   services_ready_at_once) run services_ready_at_once ;;
   services_ready_after_1s) run services_ready_after_1s --ads-ready 1 ;;
-  services_ready_after_7s) run services_ready_after_7s --ads-ready 7 ;;
+  services_ready_after_7s) run services_ready_after_7s --ads-ready 7 --lang tr ;;
   services_never_ready) run services_never_ready --ads-ready never ;;
   services_bad_remote_config)
     printf '{"force_update": "soon"}' >"$data/remote-config.json"
