@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/grid_checks.h"
 #include "core/language_resources.h"
 #include "core/logo_list.h"
 #include "core/no_levels_text.h"
 #include "engine/json_writer.h"
 #include "services/callback_queue.h"
+#include "shell/text_keys.h"
 
 namespace pelorine::core {
 namespace {
@@ -50,6 +52,7 @@ void GamePage::PlaySound(int channel, std::string_view clip) {
 void GamePage::Start() {
   BindButtons();
   LoadContent();
+  SetTexts();
   SetCoinText();
   if (flow_.HasContent()) {
     LoadGamePage(-1, "normal");
@@ -83,6 +86,26 @@ void GamePage::BindButtons() {
         button->onClick = [this] { ClosePlaceholderPanel(); };
       }
     }
+  }
+}
+
+// Interface texts that never change during a level.
+void GamePage::SetTexts() {
+  namespace keys = shell::text_keys;
+  const std::pair<const char*, std::string> texts[] = {
+      {"congratsText", Text(keys::kCongs1)},
+      {"completeNextText", Text(keys::kNext)},
+      {"claimCollectText", Text(keys::kCollect)},
+      {"claimCollectx2Text", Text(keys::kCollect) + " x 2"},
+      {"completeRestartText", Text(keys::kYenidenbasla)},
+      {"completeHomeText", Text(keys::kAnasayfa)},
+      {"playButtonText", Text(keys::kPlay)},
+      {"dailyButtonText", Text(keys::kDailypuzzle)},
+      {"kovaTitleText", Text(keys::kWordBucket)},
+      {"shopTitleText", Text(keys::kShop)},
+  };
+  for (const auto& [name, text] : texts) {
+    if (engine::Node* node = W(name)) node->SetText(text);
   }
 }
 
@@ -193,6 +216,9 @@ std::string GamePage::StateJson() {
       .Add("bonus", words_.bulunan_kelimelerList)
       .Add("quote", quote)
       .Add("warning", warningText_)
+      .Add("green", quoteView_.greenWords)
+      .Add("letters_ok", LettersMatchWords(grid, words_.kalanKelimeler))
+      .Add("columns_ok", ColumnsStacked(grid))
       .Add("marked", boosters_.buldumkelimebuttonidindex)
       .Add("ready", ReadyForSwipe())
       .Add("outcome", completion_.outcome)
