@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/grid_checks.h"
 #include "core/language_resources.h"
 #include "core/logo_list.h"
 #include "core/no_levels_text.h"
 #include "engine/json_writer.h"
 #include "services/callback_queue.h"
+#include "shell/text_keys.h"
 
 namespace pelorine::core {
 namespace {
@@ -51,6 +53,7 @@ void GamePage::Start() {
   BindButtons();
   CreateNavigation();
   LoadContent();
+  SetTexts();
   SetCoinText();
   nav_->FinishStart();
 }
@@ -80,6 +83,26 @@ void GamePage::BindButtons() {
         button->onClick = [this] { ClosePlaceholderPanel(); };
       }
     }
+  }
+}
+
+// Interface texts that never change during a level.
+void GamePage::SetTexts() {
+  namespace keys = shell::text_keys;
+  const std::pair<const char*, std::string> texts[] = {
+      {"congratsText", Text(keys::kCongs1)},
+      {"completeNextText", Text(keys::kNext)},
+      {"claimCollectText", Text(keys::kCollect)},
+      {"claimCollectx2Text", Text(keys::kCollect) + " x 2"},
+      {"completeRestartText", Text(keys::kYenidenbasla)},
+      {"completeHomeText", Text(keys::kAnasayfa)},
+      {"playButtonText", Text(keys::kPlay)},
+      {"dailyButtonText", Text(keys::kDailypuzzle)},
+      {"kovaTitleText", Text(keys::kWordBucket)},
+      {"shopTitleText", Text(keys::kShop)},
+  };
+  for (const auto& [name, text] : texts) {
+    if (engine::Node* node = W(name)) node->SetText(text);
   }
 }
 
@@ -198,6 +221,9 @@ std::string GamePage::StateJson() {
       .Add("bonus", words_.bulunan_kelimelerList)
       .Add("quote", quote)
       .Add("warning", warningText_)
+      .Add("green", quoteView_.greenWords)
+      .Add("letters_ok", LettersMatchWords(grid, words_.kalanKelimeler))
+      .Add("columns_ok", ColumnsStacked(grid))
       .Add("marked", boosters_.buldumkelimebuttonidindex)
       .Add("ready", ReadyForSwipe())
       .Add("outcome", completion_.outcome);

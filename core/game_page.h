@@ -70,6 +70,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // game_page.cpp
   void FindWidgets();
   void BindButtons();
+  void SetTexts();
   void LoadContent();
   void PlaySound(int channel, std::string_view clip);
   [[nodiscard]] std::string Text(std::string_view key) const;

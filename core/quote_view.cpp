@@ -3,6 +3,15 @@
 #include "core/game_page.h"
 
 namespace pelorine::core {
+namespace {
+
+// Measured text plus room for bold glyphs, so a slot never wraps its word.
+void FitText(const engine::Canvas& canvas, engine::Node& text) {
+  const float width = canvas.PreferredWidth(text);
+  text.SetSize({width * (text.Text().bold ? 1.12f : 1.04f) + 8, text.Size().y});
+}
+
+}  // namespace
 
 engine::Task GamePage::AddWordFoundWordPanel(std::string word, SlotKind type) {
   if (!quoteView_.panel) co_return;
@@ -16,11 +25,13 @@ engine::Task GamePage::AddWordFoundWordPanel(std::string word, SlotKind type) {
   engine::Node* text = (*node)->Find("slotText");
   if (text != nullptr) {
     text->SetText(slot.text);
+    FitText(GetEngine().GetCanvas(), *text);
     if (slot.green) text->TextColor() = {kFoundWordColour[0], kFoundWordColour[1], kFoundWordColour[2], 255};
   }
   if (slot.green) (*node)->image.color.a = 0;
   quoteView_.WordPanel.push_back(*node);
   quoteView_.shownText.push_back(slot.text);
+  if (slot.green) quoteView_.greenWords.push_back(slot.text);
 }
 
 void GamePage::RevealQuoteWord(std::int32_t slot, std::string_view shown) {
@@ -31,15 +42,18 @@ void GamePage::RevealQuoteWord(std::int32_t slot, std::string_view shown) {
   node.EditLayout().padLeft = node.EditLayout().padRight = 0;
   if (engine::Node* text = node.Find("slotText")) {
     text->SetText(shown);
+    FitText(GetEngine().GetCanvas(), *text);
     text->TextColor() = {kFoundWordColour[0], kFoundWordColour[1], kFoundWordColour[2], 255};
   }
   quoteView_.shownText[index] = std::string(shown);
+  quoteView_.greenWords.emplace_back(shown);
 }
 
 void GamePage::DestroyQuoteSlots() {
   for (engine::Node* slot : quoteView_.WordPanel) GetEngine().Destroy(*slot);
   quoteView_.WordPanel.clear();
   quoteView_.shownText.clear();
+  quoteView_.greenWords.clear();
   quoteView_.panel.reset();
 }
 

@@ -16,6 +16,7 @@ struct QuoteViewState {
   std::optional<QuotePanel> panel;
   std::vector<engine::Node*> WordPanel;  // slot nodes, in quote order
   std::vector<std::string> shownText;    // what each slot shows now (for the state line)
+  std::vector<std::string> greenWords;   // slots shown green: found before or now
   std::int32_t pendingSlots = 0;         // slots still being added
 };
 

@@ -1,1 +1,25 @@
-# Scripted scenarios of the game screen.
+# Scripted scenarios of the game screen, played headless by the real binary
+# on the fixture catalogue. Each entry: name, English row (coins level free
+# finders free shuffles, or "" for a first run), resources folder.
+set(game_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests/game)
+function(game_scenario name row resources)
+  set(row_arg "")
+  if(NOT row STREQUAL "")
+    set(row_arg "-DEN_ROW=${row}")
+  endif()
+  add_test(NAME game_${name}
+    COMMAND ${CMAKE_COMMAND} -DPELORINE=$<TARGET_FILE:pelorine> -DSAVE_TOOL=$<TARGET_FILE:pelorine-save>
+      -DSCRIPT=${game_tests}/${name}.script -DWORK=${CMAKE_CURRENT_BINARY_DIR}/game-${name}
+      -DRESOURCES=${game_tests}/${resources} ${row_arg} -P ${game_tests}/run_scenario.cmake)
+endfunction()
+
+game_scenario(play_level "" fixture)
+game_scenario(finder "200 4 2 2" fixture)
+game_scenario(shuffle "200 4 2 2" fixture)
+game_scenario(resume_saved_level "200 6 2 2" fixture)
+game_scenario(complete_level_5 "200 5 2 2" fixture)
+game_scenario(complete_level_10 "200 10 2 2" fixture)
+game_scenario(complete_level_11 "200 11 2 2" fixture)
+game_scenario(complete_level_15 "200 15 2 2" fixture)
+game_scenario(end_of_content "200 16 2 2" fixture)
+game_scenario(no_levels "" broken)
