@@ -1,7 +1,7 @@
 # Plays one scripted scenario of the game screen on a fresh data folder.
 # -DPELORINE=… -DSAVE_TOOL=… -DSCRIPT=… -DWORK=… -DRESOURCES=… [-DEN_ROW="coin level search shuffle"]
-# EN_ROW first lets the game write a first-run save, then rewrites the English
-# row with pelorine-save so a scenario can start at any level.
+# The save is built with pelorine-save; EN_ROW rewrites the English row so a
+# scenario can start at any level.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -14,13 +14,16 @@ function(run)
 endfunction()
 
 set(common --headless --data-dir ${WORK} --resources ${RESOURCES} --seed 7 --lang en)
+# A first run always starts in Turkish; these scenarios play an English save,
+# made from the shipped new-record sample, with the English row as given.
+get_filename_component(source_dir ${SCRIPT} DIRECTORY)
+run(${SAVE_TOOL} dump ${source_dir}/../../../save/fuzz/corpus/new_record.dat)
+set(record "${out}")
+string(REGEX REPLACE "userLanguage \"[a-z]*\"" "userLanguage \"en\"" record "${record}")
 if(DEFINED EN_ROW)
-  file(WRITE ${WORK}/first.script "frames 1\n")
-  run(${PELORINE} ${common} --script ${WORK}/first.script)
-  run(${SAVE_TOOL} dump ${WORK}/Users_v1.dat)
-  string(REGEX REPLACE "user 9 [0-9]+ [0-9]+ [0-9]+ [0-9]+ " "user 9 ${EN_ROW} " record "${out}")
-  file(WRITE ${WORK}/record.txt "${record}")
-  run(${SAVE_TOOL} build ${WORK}/record.txt ${WORK}/Users_v1.dat)
+  string(REGEX REPLACE "user 9 [0-9]+ [0-9]+ [0-9]+ [0-9]+ " "user 9 ${EN_ROW} " record "${record}")
 endif()
+file(WRITE ${WORK}/record.txt "${record}")
+run(${SAVE_TOOL} build ${WORK}/record.txt ${WORK}/Users_v1.dat)
 run(${PELORINE} ${common} --script ${SCRIPT})
 message("${out}")
