@@ -143,6 +143,8 @@ void HomeNavigation::ReadPlayerState() {
 
 void HomeNavigation::FinishStart() {
   if (state_.remote.forceUpdate == 1) {
+    // The update panel stands alone: nothing behind it takes a tap.
+    for (std::string_view hidden : {"gamePanel", "homePanel", "topBarPanel"}) Show(hidden, false);
     Show("forceUpdatePanel", true);
     return;
   }

@@ -31,6 +31,19 @@ void HomeNavigation::RegisterHandlers() {
       {"ShopButtonClick", &HomeNavigation::ShopButtonClick},
   };
   for (const Plain& p : plain) binder_.Add(p.name, [this, run = p.run] { (this->*run)(); });
+  // Cloud sign-in comes later; until then the button signs in and out.
+  binder_.Add("FacebookButtonClick", [this] {
+    if (services_ == nullptr) return;
+    if (services_->facebook->IsSignedIn()) {
+      services_->facebook->SignOut();
+      RefreshFacebookLabel();
+      return;
+    }
+    services_->facebook->SignIn([this](const services::FacebookSignInResult& result) {
+      if (!result.error.empty()) services_->log->Info("Facebook sign-in: " + result.error);
+      RefreshFacebookLabel();
+    });
+  });
   binder_.AddIndexed("LangSelectButtonClick", [this](int i) { LangSelectButtonClick(i); });
   binder_.AddIndexed("RateStarButtonClick", [this](int i) { RateStarButtonClick(i); });
 }

@@ -17,6 +17,28 @@ run() {  # run SCRIPT [options...]
   "$game" --headless --seed 7 --data-dir "$data" --script "$here/$script.script" "$@"
 }
 
+# A save made from the new-record sample: make_save LANGUAGE [ROW LEVEL]...
+make_save() {
+  lang=$1
+  shift
+  "$savetool" dump "$here/../../../save/fuzz/corpus/new_record.dat" |
+    sed "s/^userLanguage \".*\"/userLanguage \"$lang\"/" >"$data/record.txt"
+  while [ $# -ge 2 ]; do
+    sed -i "s/^  user $1 200 1 /  user $1 200 $2 /" "$data/record.txt"
+    shift 2
+  done
+  "$savetool" build "$data/record.txt" "$data/Users_v1.dat"
+}
+
+# The run must end because the game quit.
+quits() {
+  if run "$@" 2>"$data/quit.log"; then
+    echo "the game did not quit" >&2
+    exit 1
+  fi
+  grep -q 'the game has quit' "$data/quit.log" || { cat "$data/quit.log" >&2; exit 1; }
+}
+
 case "$name" in
   first_run_tr) LANG=tr_TR.UTF-8 run first_run_tr ;;
   first_run_ru) LANGUAGE=ru_RU:en LANG=en_US.UTF-8 run first_run_ru ;;
@@ -56,6 +78,32 @@ case "$name" in
   consent_support)
     run consent_support --ads-consent-rules
     run consent_stored --ads-consent-rules
+    ;;
+  home_first_run_other) LANG=en_GB.UTF-8 run home_first_run_other ;;
+  home_first_run_tr) LANG=tr_TR.UTF-8 run home_first_run_tr ;;
+  home_back_quits)
+    make_save tr 1 5
+    quits home_back_quits
+    ;;
+  settings_switches)
+    make_save tr 1 5
+    run settings_switches >"$data/out.txt"
+    grep -qx "deviceIDText active=true text=\"Device ID: $(cat "$data/device-id")\".*" "$data/out.txt" ||
+      { cat "$data/out.txt" >&2; exit 1; }
+    run settings_switches_kept
+    ;;
+  language_switch)
+    make_save tr 1 5 31 9
+    run language_switch
+    ;;
+  forced_update)
+    make_save tr 1 5
+    printf '{"force_update": 1}' >"$data/remote-config.json"
+    quits forced_update
+    ;;
+  back_on_game_screen)
+    make_save en 9 5
+    run back_on_game_screen --resources "$here/../game/fixture"
     ;;
   *)
     echo "no scenario $name" >&2
