@@ -56,7 +56,9 @@ void GamePage::ApplySelectionChange(const SelectionChange& change) {
       node.SetTrigger("TouchEnter");
       node.image.sprite = "images/tile_selected";
       ScaleTo(node, 1.2f, 0.05f);
-      if (const std::int32_t previous = grid.TileAt(step.previous); previous >= 0) {
+      // The first letter of a swipe has no previous cell.
+      const bool hasPrevious = step.previous >= 0 && step.previous < grid.CellCount();
+      if (const std::int32_t previous = hasPrevious ? grid.TileAt(step.previous) : -1; previous >= 0) {
         engine::Node& before = *gridView_.LetterButton[static_cast<std::size_t>(previous)];
         before.SetTrigger("TouchLeave");
         ScaleTo(before, 1, 0.05f);

@@ -1,5 +1,6 @@
 #include "shell/splash_state.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ std::string SplashState::StateJson() {
   json.Add("language", splash->usersDb.userLanguage.value_or(""))
       .Add("rows", static_cast<int>(splash->usersDb.userTable.size()))
       .Add("bizimdil", splash->bizimdil)
-      .Add("fill", static_cast<int>(splash->LoadingFill() * 100.0f + 0.5f))
+      .Add("fill", static_cast<int>(std::lround(splash->LoadingFill() * 100.0f)))
       .Add("isRemoteConfigInitialized",
            splash->_servicesInit != nullptr ? splash->_servicesInit->isRemoteConfigInitialized : 0)
       .Add("isAdServiceInitialized", splash->isAdServiceInitialized)
