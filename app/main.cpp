@@ -166,7 +166,7 @@ int Run(int argc, char** argv) {
   engine::Engine engine(*backend, clock, controllers, std::move(config));
   owner = std::make_unique<app::UsersDbOwner>(engine, *services.context.log);
   if (auto loaded = owner->Load(deviceLanguage); !loaded) return Fail(loaded.error().message);
-  if (autoplay > 0) return app::RunAutoplay(engine, autoplay, std::cout);
+  if (autoplay > 0) return app::RunAutoplay(engine, *owner, autoplay, std::cout);
   if (auto booted = engine.Boot(0); !booted) return Fail(booted.error());
 
   if (scripted) {
