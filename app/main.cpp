@@ -14,6 +14,7 @@
 #include "app/demo_splash.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "app/users_db_owner.h"
 #include "core/game_page.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/backends/sdl/sdl_backend.h"
@@ -150,16 +151,29 @@ int Run(int argc, char** argv) {
   engine::ControllerRegistry controllers;
   shell::AddShellControllers(controllers, services.context);
   controllers.Add("DemoSplash", [](engine::Engine& e) { return std::make_unique<app::DemoSplash>(e); });
-  // The game screen works on the record the start-up screen holds.
-  controllers.Add("GamePage", [&services](engine::Engine& e) -> std::unique_ptr<engine::SceneController> {
-    auto* splash = e.FindController<shell::SplashScreen>();
-    if (splash == nullptr) throw std::logic_error("the game scene opened without the start-up screen");
-    return std::make_unique<core::GamePage>(
-        e, core::GameContext{services.context, splash->savemanager(), splash->lclz});
-  });
+  // The game screen works on the record the start-up screen holds; the
+  // autoplay bot still brings its own record holder, which it checks against.
+  std::unique_ptr<app::UsersDbOwner> owner;
+  controllers.Add("GamePage",
+                  [&services, &owner](engine::Engine& e) -> std::unique_ptr<engine::SceneController> {
+                    if (owner) {
+                      return std::make_unique<core::GamePage>(
+                          e, core::GameContext{services.context, owner->Manager(), owner->lclz()});
+                    }
+                    auto* splash = e.FindController<shell::SplashScreen>();
+                    if (splash == nullptr)
+                      throw std::logic_error("the game scene opened without the start-up screen");
+                    return std::make_unique<core::GamePage>(
+                        e, core::GameContext{services.context, splash->savemanager(), splash->lclz});
+                  });
 
   engine::Engine engine(*backend, clock, controllers, std::move(config));
-  if (autoplay > 0) return app::RunAutoplay(engine, autoplay, std::cout);
+  if (autoplay > 0) {
+    owner = std::make_unique<app::UsersDbOwner>(engine, *services.context.log);
+    if (auto loaded = owner->Load(engine.Config().deviceLanguage); !loaded)
+      return Fail(loaded.error().message);
+    return app::RunAutoplay(engine, *owner, autoplay, std::cout);
+  }
   if (auto booted = engine.Boot(0); !booted) return Fail(booted.error());
   if (adsDelay && *adsDelay > 0) {
     engine.Tweens().DelayedCall(nullptr, static_cast<float>(*adsDelay),

@@ -19,6 +19,13 @@ void UsersDbOwner::showWarning(std::string_view text, int seconds) {
     page->showWarning(text, static_cast<float>(seconds));
 }
 
+save::Result<std::unique_ptr<UsersDbOwner::Reloaded>> UsersDbOwner::ReloadSaveFile() {
+  auto loaded = protocol_->Load(save::kSaveFileName);
+  if (!loaded) return loaded.error();
+  if (!loaded->has_value()) return save::Error{"not a valid save record"};
+  return std::make_unique<Reloaded>(std::move(**loaded), *protocol_, *this);
+}
+
 save::Status UsersDbOwner::Load(std::string_view deviceLanguage) {
   std::error_code ec;
   std::filesystem::create_directories(engine_.DataFolder(), ec);

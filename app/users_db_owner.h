@@ -31,6 +31,15 @@ class UsersDbOwner final : public save::SceneQuery,
   save::Status Load(std::string_view deviceLanguage);
 
   [[nodiscard]] save::SaveManager& Manager() { return *manager_; }
+
+  // The save file read back from disk, for checks that it matches the game.
+  struct Reloaded {
+    Reloaded(Database_v1::Database db, save::SaveProtocol& protocol, const save::LocalClock& clock)
+        : usersDb(std::move(db)), manager(usersDb, protocol, clock) {}
+    Database_v1::Database usersDb;
+    save::SaveManager manager;
+  };
+  [[nodiscard]] save::Result<std::unique_ptr<Reloaded>> ReloadSaveFile();
   [[nodiscard]] Database_v1::Database& usersDb() { return usersDb_; }
   [[nodiscard]] const shell::Localizable& lclz() const { return lclz_; }
 

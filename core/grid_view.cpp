@@ -1,5 +1,6 @@
 // The grid on screen: cell sizing, the first build with its drop-in, the
 // shuffle rebuild with flying tile copies, and the tile slides of a fall.
+#include <algorithm>
 #include <cmath>
 
 #include "core/drop_in.h"
@@ -9,6 +10,7 @@ namespace pelorine::core {
 namespace {
 
 constexpr std::string_view kTileTag = "LetterButtonTag";
+constexpr int kShuffleAttempts = 20;
 
 }  // namespace
 
@@ -53,6 +55,7 @@ void GamePage::LayOutTiles() {
   const auto fontSize = static_cast<float>(std::nearbyint(bw / 1.4f));
   for (std::size_t i = 0; i < gridView_.LetterButton.size(); ++i) {
     engine::Node& tile = *gridView_.LetterButton[i];
+    gridView_.tileMove[i].Complete();
     const std::string& letter = gridView_.grid.o_lettersToType()[i];
     tile.anchoredPosition = gridView_.restLocal[i];
     tile.SetSize({bw * 0.94f, bw * 0.94f});
@@ -93,6 +96,7 @@ engine::Task GamePage::GetGrid(float time) {
       (*tile)->tag = std::string(kTileTag);
       gridView_.LetterButton.push_back(*tile);
     }
+    gridView_.tileMove.assign(gridView_.LetterButton.size(), {});
     LayOutTiles();
   } else {
     gridView_.grid.Rebuild(gridView_.shufflePlan->newLetters);
@@ -120,7 +124,7 @@ engine::Task GamePage::GetGrid(float time) {
       engine::Node& tile = *gridView_.LetterButton[i];
       const engine::Vec2 rest = tile.anchoredPosition;
       tile.anchoredPosition.y += 10;
-      AnchorMoveTo(tile, rest, drop.durations[i]).SetEase(engine::Ease::InSine);
+      gridView_.tileMove[i] = AnchorMoveTo(tile, rest, drop.durations[i]).SetEase(engine::Ease::InSine);
     }
     if (engine::Node* bar = W("hintSubjectPanel")) ScaleTo(*bar, 1, 0.5f).SetDelay(drop.finalDelay);
   } else {
@@ -144,8 +148,13 @@ void GamePage::AnimateMoves(const std::vector<TileMove>& moves, bool setsMovebit
   if (setsMovebitti) gridView_.fallingTiles += static_cast<std::int32_t>(moves.size());
   for (const TileMove& move : moves) {
     engine::Node& tile = *gridView_.LetterButton[static_cast<std::size_t>(move.tile)];
+    // A tile still dropping in or falling would be pulled back by that tween:
+    // it lands at once, then slides on from the cell it stands in.
+    engine::TweenHandle& previous = gridView_.tileMove[static_cast<std::size_t>(move.tile)];
+    previous.Complete();
     auto tween =
         AnchorMoveTo(tile, gridView_.restLocal[static_cast<std::size_t>(move.to)], 0.15f).SetDelay(0.5f);
+    previous = tween;
     if (setsMovebitti) {
       tween.OnComplete([this] {
         if (--gridView_.fallingTiles == 0) gridView_.movebitti = 1;
@@ -169,10 +178,27 @@ void GamePage::ShuffleMatrix() {
   boosters_.buldumkelimebuttonidindex = 0;
   if (gridView_.selection) gridView_.selection->Clear();
   RefreshWordField();
-  gridView_.shufflePlan =
-      core::ShuffleMatrix(gridView_.grid, words_.kalanKelimeler, flow_.user_language, *generatorBytes_);
-  if (context_.services.log) {
-    for (const auto& line : gridView_.shufflePlan->log) context_.services.log->Info(line);
+  // The generator may find no place for a long word; a layout that drops a
+  // word would leave the level unsolvable, so draw again, and in the end keep
+  // the grid as it is.
+  std::size_t letters = 0;
+  for (const auto& word : words_.kalanKelimeler) letters += LettersFromGridString(word).size();
+  for (int attempt = 0; attempt < kShuffleAttempts; ++attempt) {
+    gridView_.shufflePlan =
+        core::ShuffleMatrix(gridView_.grid, words_.kalanKelimeler, flow_.user_language, *generatorBytes_);
+    if (context_.services.log) {
+      for (const auto& line : gridView_.shufflePlan->log) context_.services.log->Info(line);
+    }
+    const auto& placed = gridView_.shufflePlan->newLetters;
+    if (static_cast<std::size_t>(std::count_if(placed.begin(), placed.end(),
+                                               [](const std::string& l) { return !l.empty(); })) == letters) {
+      break;
+    }
+    if (attempt + 1 == kShuffleAttempts) {
+      ShufflePlan& plan = *gridView_.shufflePlan;
+      plan.newLetters = plan.old_o_lettersToType;
+      plan.flights = ShuffleFlights(plan.old_o_lettersToType, plan.newLetters);
+    }
   }
   StartTask(ShuffleRebuild());
 }
@@ -222,6 +248,7 @@ engine::Task GamePage::ShuffleRebuild() {
 void GamePage::DestroyTiles() {
   for (engine::Node* tile : gridView_.LetterButton) GetEngine().Destroy(*tile);
   gridView_.LetterButton.clear();
+  gridView_.tileMove.clear();
   for (engine::Node* clone : gridView_.cloneLetterButton) GetEngine().Destroy(*clone);
   gridView_.cloneLetterButton.clear();
 }

@@ -11,6 +11,7 @@
 #include "core/shuffle_matrix.h"
 #include "core/swipe_selection.h"
 #include "engine/geometry.h"
+#include "engine/tween.h"
 
 namespace pelorine::engine {
 class Node;
@@ -23,7 +24,8 @@ struct GridViewState {
   std::optional<SwipeSelection> selection;
   std::vector<engine::Node*> LetterButton;  // tile nodes, by tile index
   std::vector<engine::Node*> cloneLetterButton;
-  std::vector<std::string> o_lettersToType;  // filled by the set-up before the build
+  std::vector<engine::TweenHandle> tileMove;  // the running drop-in or slide of each tile
+  std::vector<std::string> o_lettersToType;   // filled by the set-up before the build
   std::vector<float> letterstransformx, letterstransformy;
   std::vector<engine::Vec2> restLocal;  // each cell's resting place inside the letters panel
   std::optional<ShufflePlan> shufflePlan;

@@ -33,7 +33,9 @@ void GamePage::ControlTouchInput() {
   } else if (in.IsHeld()) {
     if (!selection.IsSwipeTyping()) return;
     ApplySelectionChange(selection.PointerHeld(gridView_.grid, {in.Position().x, in.Position().y}));
-  } else if (in.WentUp()) {
+  } else if (in.WentUp() || selection.IsSwipeTyping()) {
+    // Also a release this loop did not see (the grid was busy that frame):
+    // a selection never outlives the finger.
     const std::int32_t last = selection.previouslettersid();
     const EnteredWord entered = selection.PointerUp();
     if (entered.word.empty()) return;

@@ -23,3 +23,10 @@ game_scenario(complete_level_11 "200 11 2 2" fixture)
 game_scenario(complete_level_15 "200 15 2 2" fixture)
 game_scenario(end_of_content "200 16 2 2" fixture)
 game_scenario(no_levels "" broken)
+
+# The soak test: 500 levels of the shipped English catalogue by the bot, on a
+# fresh data folder, with a progress line every 50 levels.
+add_test(NAME game_autoplay_500
+  COMMAND sh -c "rm -rf \"$1\" && \"$0\" --headless --autoplay 500 --data-dir \"$1\" --seed 11 --lang en 2>/dev/null"
+    $<TARGET_FILE:pelorine> ${CMAKE_CURRENT_BINARY_DIR}/game-autoplay)
+set_tests_properties(game_autoplay_500 PROPERTIES PASS_REGULAR_EXPRESSION "500 levels played, [0-9]+ moves, every check passed")
