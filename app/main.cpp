@@ -1,6 +1,5 @@
 // The game binary: a window by default, or a headless scripted run for
 // tests and QA (docs/scripting.md).
-#include <simdjson.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -11,14 +10,20 @@
 #include <memory>
 #include <random>
 
-#include "app/demo_page.h"
+#include "app/autoplay.h"
 #include "app/demo_splash.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "app/users_db_owner.h"
+#include "core/game_page.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
+#include "services/desktop_services.h"
+#include "shell/clock_adapters.h"
+#include "shell/shell_controllers.h"
+#include "shell/splash_screen.h"
 
 namespace {
 
@@ -41,29 +46,6 @@ std::filesystem::path ShippedData() {
   return PELORINE_DATA_DIR;
 }
 
-engine::Result<std::map<std::string, std::string, std::less<>>> ReadRemoteConfig(const std::string& file) {
-  const auto text = engine::ReadFile(file);
-  if (!text) return engine::Error{"--remote-config " + file + ": cannot read the file"};
-  simdjson::dom::parser parser;
-  simdjson::dom::object obj;
-  if (parser.parse(*text).get(obj) != simdjson::SUCCESS) {
-    return engine::Error{"--remote-config " + file + ": not a JSON object"};
-  }
-  std::map<std::string, std::string, std::less<>> values;
-  for (const auto [key, value] : obj) {
-    std::string_view s;
-    if (value.get_string().get(s) == simdjson::SUCCESS) {
-      values[std::string(key)] = std::string(s);
-    } else if (value.is_number() || value.is_bool()) {
-      values[std::string(key)] = simdjson::minify(value);
-    } else {
-      return engine::Error{"--remote-config " + file + ": \"" + std::string(key) +
-                           "\" must be a string, number or bool"};
-    }
-  }
-  return values;
-}
-
 engine::Result<std::string> ReadScript(const std::string& file) {
   if (file == "-") {
     return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
@@ -79,6 +61,8 @@ int Run(int argc, char** argv) {
   std::string scriptFile, dataDir, resourcesDir, remoteConfigFile, language;
   std::optional<std::uint64_t> seed;
   int autoplay = 0;
+  std::string adsReady = "0";
+  bool adsConsentRules = false;
   cli.add_flag("--headless", headless, "Run without a window (needs --script)");
   cli.add_option("--script", scriptFile, "Play a script (FILE, or - for standard input)");
   cli.add_option("--data-dir", dataDir, "Folder for the save (default $XDG_DATA_HOME/pelorine)");
@@ -89,13 +73,15 @@ int Run(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--lang", language, "Device language for a first run (two letters)");
   cli.add_option("--autoplay", autoplay, "Play N levels by themselves")->check(CLI::NonNegativeNumber);
+  cli.add_option("--ads-ready", adsReady, "Seconds until the ad stand-in is ready, or \"never\"");
+  cli.add_flag("--ads-consent-rules", adsConsentRules, "Consent rules apply to this player (ad stand-in)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
-  // Nothing plays a headless run by itself yet (--autoplay is only parsed).
-  if (headless && scriptFile.empty()) return Fail("--headless needs --script FILE");
+  if (headless && scriptFile.empty() && autoplay == 0)
+    return Fail("--headless needs --script FILE or --autoplay N");
   if (!language.empty() && (language.size() != 2 || !std::islower(static_cast<unsigned char>(language[0])) ||
                             !std::islower(static_cast<unsigned char>(language[1])))) {
     return Fail("--lang wants a two-letter lower-case code, not \"" + language + "\"");
@@ -108,12 +94,15 @@ int Run(int argc, char** argv) {
   if (!folder) return Fail(folder.error());
   config.dataFolder = *folder;
   config.seed = seed ? *seed : std::random_device{}();
-  if (!language.empty()) config.deviceLanguage = language;
   config.autoplay = autoplay;
-  if (!remoteConfigFile.empty()) {
-    auto values = ReadRemoteConfig(remoteConfigFile);
-    if (!values) return Fail(values.error());
-    config.remoteConfig = std::move(*values);
+  std::optional<double> adsDelay;
+  if (adsReady != "never") {
+    char* end = nullptr;
+    const double seconds = std::strtod(adsReady.c_str(), &end);
+    if (adsReady.empty() || *end != '\0' || !(seconds >= 0)) {
+      return Fail("--ads-ready wants seconds or \"never\", not \"" + adsReady + "\"");
+    }
+    adsDelay = seconds;
   }
 
   std::vector<app::ScriptCommand> script;
@@ -144,12 +133,52 @@ int Run(int argc, char** argv) {
   engine::DeviceClock& clock =
       scripted || headless ? static_cast<engine::DeviceClock&>(virtualClock) : systemClock;
 
+  // The outside services, built before the engine and destroyed after it.
+  services::DesktopServiceOptions serviceOptions;
+  serviceOptions.dataFolder = config.dataFolder;
+  if (!remoteConfigFile.empty()) serviceOptions.remoteConfigFile = remoteConfigFile;
+  serviceOptions.seed = config.seed;
+  serviceOptions.ads.consentRulesApply = adsConsentRules;
+  using AdInit = services::StandInAdSettings::Initialization;
+  serviceOptions.ads.initialization = !adsDelay       ? AdInit::kNever
+                                      : *adsDelay > 0 ? AdInit::kManual
+                                                      : AdInit::kImmediate;
+  if (scripted || headless) serviceOptions.clock = std::make_unique<shell::EngineServiceClock>(clock);
+  auto services = services::MakeDesktopServices(std::move(serviceOptions));
+  // --lang wins over the locale; the guess is made only on a first run.
+  config.deviceLanguage = !language.empty() ? language : services.context.device->DeviceLanguage();
+
   engine::ControllerRegistry controllers;
+  shell::AddShellControllers(controllers, services.context);
   controllers.Add("DemoSplash", [](engine::Engine& e) { return std::make_unique<app::DemoSplash>(e); });
-  controllers.Add("DemoPage", [](engine::Engine& e) { return std::make_unique<app::DemoPage>(e); });
+  // The game screen works on the record the start-up screen holds; the
+  // autoplay bot still brings its own record holder, which it checks against.
+  std::unique_ptr<app::UsersDbOwner> owner;
+  controllers.Add("GamePage",
+                  [&services, &owner](engine::Engine& e) -> std::unique_ptr<engine::SceneController> {
+                    if (owner) {
+                      return std::make_unique<core::GamePage>(
+                          e, core::GameContext{services.context, owner->Manager(), owner->lclz()});
+                    }
+                    auto* splash = e.FindController<shell::SplashScreen>();
+                    if (splash == nullptr)
+                      throw std::logic_error("the game scene opened without the start-up screen");
+                    return std::make_unique<core::GamePage>(
+                        e, core::GameContext{services.context, splash->savemanager(), splash->lclz});
+                  });
 
   engine::Engine engine(*backend, clock, controllers, std::move(config));
+  if (autoplay > 0) {
+    owner = std::make_unique<app::UsersDbOwner>(engine, *services.context.log);
+    if (auto loaded = owner->Load(engine.Config().deviceLanguage); !loaded)
+      return Fail(loaded.error().message);
+    return app::RunAutoplay(engine, *owner, autoplay, std::cout);
+  }
   if (auto booted = engine.Boot(0); !booted) return Fail(booted.error());
+  if (adsDelay && *adsDelay > 0) {
+    engine.Tweens().DelayedCall(nullptr, static_cast<float>(*adsDelay),
+                                [ads = services.ads] { ads->CompleteInitialization(); });
+  }
 
   if (scripted) {
     app::ScriptRunner runner(engine, &virtualClock, std::cout);

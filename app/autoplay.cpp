@@ -1,0 +1,247 @@
+#include "app/autoplay.h"
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "core/game_page.h"
+#include "core/grid_checks.h"
+
+namespace pelorine::app {
+namespace {
+
+constexpr int kStuckFrames = 60 * 60;  // a minute of game time without progress
+constexpr int kMaxActionsPerLevel = 200;
+
+struct Swipe {
+  std::int32_t from = -1;
+  std::int32_t to = -1;
+};
+
+// Where `word` lies in a straight line, read from `from` to `to`.
+std::optional<Swipe> FindWord(const core::LetterGrid& grid, const std::string& word) {
+  const std::int32_t rows = grid.constrow();
+  const std::int32_t columns = grid.constcolumn();
+  std::vector<std::vector<std::int32_t>> lines;
+  for (std::int32_t r = 0; r < rows; ++r) {
+    auto& line = lines.emplace_back();
+    for (std::int32_t c = 0; c < columns; ++c) line.push_back(r * columns + c);
+  }
+  for (std::int32_t c = 0; c < columns; ++c) {
+    auto& line = lines.emplace_back();
+    for (std::int32_t r = 0; r < rows; ++r) line.push_back(r * columns + c);
+  }
+  const std::size_t length = core::LettersFromGridString(word).size();
+  for (auto& line : lines) {
+    for (int pass = 0; pass < 2; ++pass) {
+      for (std::size_t i = 0; i + length <= line.size(); ++i) {
+        std::string read;
+        for (std::size_t k = i; k < i + length; ++k) read += grid.Letter(line[k]);
+        if (read == word) return Swipe{line[i], line[i + length - 1]};
+      }
+      std::reverse(line.begin(), line.end());
+    }
+  }
+  return std::nullopt;
+}
+
+class Bot {
+ public:
+  Bot(engine::Engine& engine, UsersDbOwner& owner, std::ostream& out)
+      : engine_(engine),
+        owner_(owner),
+        out_(out),
+        runner_(engine, nullptr, sink_),
+        random_(engine.NewRandom("autoplay")) {}
+
+  engine::Status Play(int levels);
+
+ private:
+  engine::Status Do(const std::string& script);
+  engine::Status Frames(int count) { return Do("frames " + std::to_string(count) + "\n"); }
+  [[nodiscard]] bool Shown(std::string_view name) const {
+    const engine::Node* node = engine_.FindNode(name);
+    return node != nullptr && node->ActiveInHierarchy() && node->Opacity() > 0.99f && node->scale.x > 0.99f;
+  }
+  engine::Status Move(core::GamePage& page);
+  engine::Status Check(core::GamePage& page, std::string_view after);
+
+  engine::Engine& engine_;
+  UsersDbOwner& owner_;
+  std::ostream& out_;
+  std::ostringstream sink_;
+  ScriptRunner runner_;
+  std::unique_ptr<engine::RandomSource> random_;
+  int moves_ = 0;
+  long actions_ = 0;
+  std::string last_;
+};
+
+engine::Status Bot::Do(const std::string& script) {
+  auto commands = ParseScript(script);
+  if (!commands) return engine::Error{commands.error()};
+  sink_.str({});
+  last_ = script;
+  return runner_.Run(*commands);
+}
+
+engine::Status Bot::Play(int levels) {
+  int played = 0;
+  int idle = 0;
+  while (played < levels) {
+    auto* page = engine_.FindController<core::GamePage>();
+    bool acted = true;
+    if (page == nullptr) {
+      acted = false;
+    } else if (Shown("successSonPanel")) {
+      if (auto s = Do("tap completeRestartButton\n"); !s) return s;
+    } else if (Shown("claimPanel") && Shown("claimCollectButton") &&
+               engine_.FindNode("claimCollectButton")->interactable) {
+      if (auto s = Do("tap claimCollectButton\n"); !s) return s;
+    } else if (Shown("successPanel") && Shown("completeNextButton")) {
+      if (auto s = Do("tap completeNextButton\n"); !s) return s;
+      if (++played % 50 == 0) {
+        out_ << "autoplay: " << played << " levels played, now level " << page->Flow().userlevelno + 1 << ", "
+             << owner_.Manager().getUserCoin(page->user_language()) << " coins, " << moves_
+             << " moves checked\n";
+      }
+    } else if (const char* panel = [this]() -> const char* {
+                 for (const char* name : {"giftPanel", "rateUsPanel", "sharePanel", "wellcomePanel",
+                                          "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+                   if (Shown(name)) return name;
+                 }
+                 return nullptr;
+               }()) {
+      if (auto s = Do("tap " + std::string(panel) + "/" + panel + "Window/placeholderContinueButton\n"); !s)
+        return s;
+    } else if (Shown("homePanel") && Shown("playButton")) {
+      if (auto s = Do("tap playButton\n"); !s) return s;
+    } else if (page->ReadyForSwipe()) {
+      if (auto s = Move(*page); !s) return s;
+    } else {
+      acted = false;
+    }
+    if (acted) {
+      idle = 0;
+      if (++actions_ > kMaxActionsPerLevel * (played + 1)) {
+        return engine::Error{"autoplay: too many moves for the levels played; state " +
+                             (page != nullptr ? page->StateJson() : std::string()) + " after " + last_};
+      }
+      continue;
+    }
+    if (++idle > kStuckFrames) return engine::Error{"autoplay: nothing to do for a minute of game time"};
+    if (auto s = Frames(1); !s) return s;
+  }
+  out_ << "autoplay: " << played << " levels played, " << moves_ << " moves, every check passed\n";
+  return engine::Status(engine::Ok{});
+}
+
+// One move: mostly a hidden word, sometimes two stray letters, a shuffle or
+// the finder; then the checks once the grid has settled.
+engine::Status Bot::Move(core::GamePage& page) {
+  const core::LetterGrid& grid = page.GridView().grid;
+  const auto& remaining = page.Words().kalanKelimeler;
+  const std::string& language = page.Flow().user_language;
+  save::SaveManager& save = owner_.Manager();
+  const int roll = random_->Below(100);
+  std::string what;
+  if (roll < 6 && (save.getUserFreeShuffle(language) > 0 || save.getUserCoin(language) >= 100)) {
+    what = "tap shuffleButton\n";
+  } else if (roll < 10 && save.getUserFreeSearch(language) > 0) {
+    what = "tap searchLetterButton\n";
+  } else if (roll < 25) {
+    // Two neighbours of a random letter along its row: usually no word at all.
+    std::vector<std::int32_t> starts;
+    for (std::int32_t cell = 0; cell < grid.CellCount(); ++cell) {
+      if (cell % grid.constcolumn() + 1 < grid.constcolumn() && !grid.IsEmpty(cell) &&
+          !grid.IsEmpty(cell + 1)) {
+        starts.push_back(cell);
+      }
+    }
+    if (!starts.empty()) {
+      const std::int32_t cell =
+          starts[static_cast<std::size_t>(random_->Below(static_cast<int>(starts.size())))];
+      what = "swipe " + std::to_string(cell) + " " + std::to_string(cell + 1) + "\n";
+    }
+  }
+  if (what.empty()) {
+    for (const auto& word : remaining) {
+      if (const auto swipe = FindWord(grid, word)) {
+        what = "swipe " + std::to_string(swipe->from) + " " + std::to_string(swipe->to) + "\n";
+        break;
+      }
+    }
+  }
+  if (what.empty()) return engine::Error{"autoplay: no remaining word lies in a straight line"};
+  if (auto s = Do(what); !s) return s;
+  // Let the fall, the close-up and the saved-level writer finish.
+  for (int i = 0; i < kStuckFrames && !page.ReadyForSwipe() && !page.Completion().dialogOpen; ++i) {
+    if (auto s = Frames(1); !s) return s;
+  }
+  if (auto s = Frames(15); !s) return s;
+  ++moves_;
+  return Check(page, what);
+}
+
+engine::Status Bot::Check(core::GamePage& page, std::string_view after) {
+  const auto fail = [&](const std::string& what) {
+    return engine::Error{"autoplay: level " + std::to_string(page.Flow().userlevelno) + " after \"" +
+                         std::string(after.substr(0, after.size() - 1)) + "\": " + what};
+  };
+  const core::LetterGrid& grid = page.GridView().grid;
+  const auto& remaining = page.Words().kalanKelimeler;
+  if (grid.CellCount() > 0) {
+    if (!core::LettersMatchWords(grid, remaining))
+      return fail("the grid does not hold the remaining words' letters");
+    if (!core::ColumnsStacked(grid)) return fail("a column is not stacked from the bottom");
+  }
+  auto reloaded = owner_.ReloadSaveFile();
+  if (!reloaded) return fail("the save file does not load: " + reloaded.error().message);
+  const std::string& language = page.Flow().user_language;
+  save::SaveManager& live = owner_.Manager();
+  const save::SaveManager& disk = (*reloaded)->manager;
+  if (disk.getUserLevel(language) != live.getUserLevel(language) ||
+      disk.getUserCoin(language) != live.getUserCoin(language) ||
+      disk.getUserFreeSearch(language) != live.getUserFreeSearch(language) ||
+      disk.getUserFreeShuffle(language) != live.getUserFreeShuffle(language)) {
+    return fail("the save file's level, coins or free boosters differ from the game's");
+  }
+  const std::int32_t level = page.Flow().userlevelno;
+  const bool saves = page.Flow().loadlevel == -1 && page.Flow().loadPlayType == "normal" && level > 3;
+  if (saves && !remaining.empty() && grid.CellCount() > 0) {
+    // Nothing saved yet: reopening starts the catalogue's grid, so that must be on screen.
+    const bool stored = disk.checkIfLevelSaved(level, language);
+    const std::string file =
+        stored ? disk.getSavedLevelMatrix(level, language) : page.Flow().templogo.generated_set;
+    if (file != grid.GridString()) {
+      return fail("the grid a reload would open, " + file + ", is not the grid on screen " +
+                  grid.GridString());
+    }
+    auto saved = stored ? disk.getSavedLevelRemainWords(level, language) : page.Flow().templogo.words;
+    auto shown = remaining;
+    std::sort(saved.begin(), saved.end());
+    std::sort(shown.begin(), shown.end());
+    if (saved != shown) return fail("the saved remaining words differ from the game's");
+  }
+  return engine::Status(engine::Ok{});
+}
+
+}  // namespace
+
+int RunAutoplay(engine::Engine& engine, UsersDbOwner& owner, int levels, std::ostream& out) {
+  if (auto booted = engine.Boot(0); !booted) {
+    out << "autoplay: " << booted.error() << "\n";
+    return 1;
+  }
+  Bot bot(engine, owner, out);
+  if (auto played = bot.Play(levels); !played) {
+    out << played.error() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace pelorine::app

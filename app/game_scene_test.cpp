@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/demo_splash.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "app/users_db_owner.h"
+#include "core/game_page.h"
+#include "engine/backends/headless/headless_backend.h"
+#include "services/desktop_services.h"
+#include "services/scratch_folder.h"
+
+namespace pelorine::app {
+namespace {
+
+// A headless game on the fixture catalogue, its record at a chosen level.
+class FixtureGame {
+ public:
+  explicit FixtureGame(int savedLevel) {
+    services::DesktopServiceOptions options;
+    options.dataFolder = folder_.path();
+    options.seed = 1;
+    options.log = std::make_unique<services::MemoryLog>();
+    services_ = services::MakeDesktopServices(std::move(options));
+    controllers_.Add("GamePage", [this](engine::Engine& e) {
+      return std::make_unique<core::GamePage>(e, core::GameContext{services_.context, owner_->Manager(), owner_->lclz()});
+    });
+    engine::EngineConfig config;
+    config.resourceRoots = {PELORINE_SOURCE_DIR "/app/tests/game/fixture", PELORINE_DATA_DIR};
+    config.dataFolder = folder_.path();
+    config.seed = 3;
+    engine_ = std::make_unique<engine::Engine>(backend_, clock_, controllers_, config);
+    owner_ = std::make_unique<UsersDbOwner>(*engine_, *services_.context.log);
+    EXPECT_TRUE(owner_->Load("en").ok());
+    for (int i = 1; i < savedLevel; ++i) EXPECT_TRUE(owner_->Manager().updateUserLevel("en").ok());
+    EXPECT_TRUE(engine_->Boot(1));
+  }
+
+  // Runs script lines (swipes, waits, taps) against the game.
+  void Play(std::string_view script) {
+    auto commands = ParseScript(script);
+    ASSERT_TRUE(commands) << commands.error();
+    std::ostringstream out;
+    ScriptRunner runner(*engine_, &clock_, out);
+    const auto ran = runner.Run(*commands);
+    ASSERT_TRUE(ran) << ran.error();
+  }
+  core::GamePage& Page() { return *engine_->FindController<core::GamePage>(); }
+  save::SaveManager& Save() { return owner_->Manager(); }
+
+ private:
+  services::ScratchFolder folder_;
+  engine::HeadlessBackend backend_;
+  engine::VirtualClock clock_;
+  services::DesktopServices services_;
+  engine::ControllerRegistry controllers_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<UsersDbOwner> owner_;
+};
+
+// Replaying an earlier level saves nothing and leaves the saved level where it was.
+TEST(GameScene, ReplayingAnEarlierLevelNeitherSavesNorAdvances) {
+  FixtureGame game(12);
+  game.Play("wait 4.5\n");
+  game.Page().LoadGamePage(6, "normal");
+  game.Play("wait 4.5\nexpect levelText text LEVEL 6\nswipe 0 2\nwait 1\n");
+  EXPECT_EQ(game.Page().Words().kalanKelimeler, (std::vector<std::string>{"MOON", "STAR"}));
+  EXPECT_FALSE(game.Save().checkIfLevelSaved(6, "en"));
+  game.Play("swipe 4 7\nwait 1\nswipe 8 11\nwait 3\nexpect successPanel shown\n");
+  EXPECT_EQ(game.Save().getUserLevel("en"), 12);
+  // Next opens the player's own level again.
+  game.Play("tap completeNextButton\nframes 2\nexpect levelText text LEVEL 12\n");
+}
+
+// Opening the saved level by number behaves like the play button: it saves and advances.
+TEST(GameScene, OpeningTheCurrentLevelByNumberIsThePlayButton) {
+  FixtureGame game(6);
+  game.Play("wait 4.5\n");
+  game.Page().LoadGamePage(6, "normal");
+  EXPECT_EQ(game.Page().Flow().loadlevel, -1);
+  game.Play("wait 4.5\nswipe 0 2\nwait 1\n");
+  EXPECT_TRUE(game.Save().checkIfLevelSaved(6, "en"));
+  game.Play("swipe 4 7\nwait 1\nswipe 8 11\nwait 3\n");
+  EXPECT_EQ(game.Save().getUserLevel("en"), 7);
+  EXPECT_FALSE(game.Save().checkIfLevelSaved(6, "en"));
+}
+
+// Every name the game screen's code looks up is in the shipped scene and templates.
+TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
+  services::ScratchFolder folder;
+  engine::HeadlessBackend backend;
+  engine::VirtualClock clock;
+  services::DesktopServiceOptions options;
+  options.dataFolder = folder.path();
+  options.seed = 1;
+  options.log = std::make_unique<services::MemoryLog>();
+  services::DesktopServices services = services::MakeDesktopServices(std::move(options));
+  std::unique_ptr<UsersDbOwner> owner;
+  engine::ControllerRegistry controllers;
+  controllers.Add("GamePage", [&](engine::Engine& e) {
+    return std::make_unique<core::GamePage>(
+        e, core::GameContext{services.context, owner->Manager(), owner->lclz()});
+  });
+  engine::EngineConfig config;
+  config.resourceRoots = {PELORINE_DATA_DIR};
+  config.dataFolder = folder.path();
+  engine::Engine engine(backend, clock, controllers, config);
+  owner = std::make_unique<UsersDbOwner>(engine, *services.context.log);
+  ASSERT_TRUE(owner->Load("en").ok());
+  const auto booted = engine.Boot(1);
+  ASSERT_TRUE(booted) << booted.error();
+  const char* names[] = {"Canvas",
+                         "backgroundImage",
+                         "homePanel",
+                         "playButton",
+                         "playButtonText",
+                         "dailyButton",
+                         "noLevelsText",
+                         "homeLevelText",
+                         "gamePanel",
+                         "topBarPanel",
+                         "backButton",
+                         "settingsButton",
+                         "shopButton",
+                         "levelText",
+                         "shopCoinPanel",
+                         "coinIconImage",
+                         "coinText",
+                         "foundWordsPanel",
+                         "subjectText",
+                         "foundWordRow1Panel",
+                         "foundWordRow2Panel",
+                         "foundWordRow3Panel",
+                         "hintSubjectPanel",
+                         "mainSubjectPanel",
+                         "mainSubjectPanelText",
+                         "wordFieldButton",
+                         "wordFieldText",
+                         "letterPanel",
+                         "letterPanelBack",
+                         "hintPanel",
+                         "searchLetterButton",
+                         "searchLetterFreePanel",
+                         "searchLetterFreeText",
+                         "searchLetterPricePanel",
+                         "searchLetterCoinText",
+                         "shuffleButton",
+                         "shuffleFreePanel",
+                         "shuffleFreeText",
+                         "shufflePricePanel",
+                         "shuffleCoinText",
+                         "hintBucketButton",
+                         "bucketPunchImage",
+                         "hintBucketText",
+                         "harikaPanel",
+                         "harikaText",
+                         "warningPanel",
+                         "warningText",
+                         "kovaPanel",
+                         "kovaBucketText",
+                         "kovaCloseButton",
+                         "kovaBucketButton",
+                         "kovaColumn1",
+                         "kovaColumn2",
+                         "kovaColumn3",
+                         "earnCoinPanel",
+                         "earnCoinImage0",
+                         "earnCoinImage6",
+                         "successPanel",
+                         "overlayBackgroundImage",
+                         "RotationBackImage",
+                         "successFramePanel",
+                         "congratsText",
+                         "successQuotePanel",
+                         "successQuoteText",
+                         "successSubjectText",
+                         "pictureBarPanel",
+                         "pictureBarFill",
+                         "pictureBarText",
+                         "pictureThumbImage",
+                         "pictureCaptionText",
+                         "goldBarPanel",
+                         "goldBarFill",
+                         "goldBarText",
+                         "claimPanel",
+                         "coinRewardPanel",
+                         "pictureRewardPanel",
+                         "coinAmountText",
+                         "claimCollectButton",
+                         "claimCollectx2Button",
+                         "completeNextButton",
+                         "successSonPanel",
+                         "sonInfoText",
+                         "completeRestartButton",
+                         "completeHomeButton",
+                         "shopPanel",
+                         "shopCloseButton",
+                         "giftPanel",
+                         "rateUsPanel",
+                         "sharePanel",
+                         "wellcomePanel",
+                         "dailyUnlockPanel",
+                         "oneTimeOfferPanel"};
+  for (const char* name : names) EXPECT_NE(engine.FindNode(name), nullptr) << name;
+  for (const char* panel :
+       {"giftPanel", "rateUsPanel", "sharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+    EXPECT_NE(engine.FindNode(panel)->Find("placeholderContinueButton"), nullptr) << panel;
+  }
+  engine::Node& canvas = *engine.FindNode("Canvas");
+  for (const char* name : {"letterTile", "quoteWordSlot", "quoteWordSlotLarge", "hiddenWordSlot",
+                           "hiddenWordSlotLarge", "flyingLetter", "bonusWordLine"}) {
+    auto made = engine.Instantiate(name, canvas);
+    ASSERT_TRUE(made) << name;
+    if (std::string_view(name).find("Slot") != std::string_view::npos) {
+      EXPECT_NE((*made)->Find("slotText"), nullptr) << name;
+    }
+  }
+  engine.RunFrame();
+}
+
+}  // namespace
+}  // namespace pelorine::app

@@ -1,0 +1,48 @@
+#include "app/users_db_owner.h"
+
+#include <system_error>
+
+#include "core/game_page.h"
+#include "save/new_record.h"
+
+namespace pelorine::app {
+
+UsersDbOwner::UsersDbOwner(engine::Engine& engine, services::Log& log) : engine_(engine), log_(log) {}
+
+save::LocalDateTime UsersDbOwner::Now() const {
+  const engine::LocalDateTime t = engine_.Clock().Now();
+  return {t.year, t.month, t.day, t.hour, t.minute, t.second};
+}
+
+void UsersDbOwner::showWarning(std::string_view text, int seconds) {
+  if (auto* page = engine_.FindController<core::GamePage>())
+    page->showWarning(text, static_cast<float>(seconds));
+}
+
+save::Result<std::unique_ptr<UsersDbOwner::Reloaded>> UsersDbOwner::ReloadSaveFile() {
+  auto loaded = protocol_->Load(save::kSaveFileName);
+  if (!loaded) return loaded.error();
+  if (!loaded->has_value()) return save::Error{"not a valid save record"};
+  return std::make_unique<Reloaded>(std::move(**loaded), *protocol_, *this);
+}
+
+save::Status UsersDbOwner::Load(std::string_view deviceLanguage) {
+  std::error_code ec;
+  std::filesystem::create_directories(engine_.DataFolder(), ec);
+  if (ec)
+    return save::Error{"cannot create the data folder " + engine_.DataFolder().string() + ": " +
+                       ec.message()};
+  protocol_ = std::make_unique<save::SaveProtocol>(
+      save::SaveProtocolDeps{files_, engine_.DataFolder(), *this, *this, *this, *this, *this, *this});
+  auto loaded = protocol_->LoadWithRecovery();
+  if (!loaded) return loaded.error();
+  const bool fresh = !loaded->record.has_value();
+  usersDb_ = fresh ? save::NewDatabase(Now(), std::string(deviceLanguage)) : std::move(*loaded->record);
+  manager_ = std::make_unique<save::SaveManager>(usersDb_, *protocol_, *this);
+  if (fresh) {
+    if (auto saved = protocol_->Save(usersDb_); !saved.ok()) return saved.error();
+  }
+  return {};
+}
+
+}  // namespace pelorine::app

@@ -1,0 +1,67 @@
+// Holds the player record for the run and the save protocol behind it, until
+// the start-up screen owns them: loads Users_v1.dat (or its backup), makes a
+// first-run record otherwise, and hands SaveManager to the game screen.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "save/posix_file_system.h"
+#include "save/save_hooks.h"
+#include "save/save_manager.h"
+#include "save/save_protocol.h"
+#include "services/log.h"
+#include "shell/localizable.h"
+
+namespace pelorine::app {
+
+class UsersDbOwner final : public save::SceneQuery,
+                           public save::DiskSpaceAnalytics,
+                           public save::TextLookup,
+                           public save::WarningBanner,
+                           public save::LogSink,
+                           public save::LocalClock {
+ public:
+  // `log` and `engine` outlive the owner.
+  UsersDbOwner(engine::Engine& engine, services::Log& log);
+
+  // Loads or creates the record; an error when the folder cannot be written.
+  save::Status Load(std::string_view deviceLanguage);
+
+  [[nodiscard]] save::SaveManager& Manager() { return *manager_; }
+
+  // The save file read back from disk, for checks that it matches the game.
+  struct Reloaded {
+    Reloaded(Database_v1::Database db, save::SaveProtocol& protocol, const save::LocalClock& clock)
+        : usersDb(std::move(db)), manager(usersDb, protocol, clock) {}
+    Database_v1::Database usersDb;
+    save::SaveManager manager;
+  };
+  [[nodiscard]] save::Result<std::unique_ptr<Reloaded>> ReloadSaveFile();
+  [[nodiscard]] Database_v1::Database& usersDb() { return usersDb_; }
+  [[nodiscard]] const shell::Localizable& lclz() const { return lclz_; }
+
+  // Hooks of the save protocol.
+  [[nodiscard]] std::string ActiveSceneName() const override { return engine_.SceneName(); }
+  void NotEnoughDiskSpace() override { log_.Warning("NOT_ENOUGH_DISK_SPACE"); }
+  void NotEnoughDiskSpaceOriginal() override { log_.Warning("NOT_ENOUGH_DISK_SPACE_ORIGINAL"); }
+  [[nodiscard]] std::string getString(std::string_view key, std::string_view language) const override {
+    return std::string(lclz_.getString(key, language));
+  }
+  void showWarning(std::string_view text, int seconds) override;
+  void Log(std::string_view line) override { log_.Info(line); }
+  [[nodiscard]] save::LocalDateTime Now() const override;
+
+ private:
+  engine::Engine& engine_;
+  services::Log& log_;
+  shell::Localizable lclz_;
+  save::PosixFileSystem files_;
+  Database_v1::Database usersDb_;
+  std::unique_ptr<save::SaveProtocol> protocol_;
+  std::unique_ptr<save::SaveManager> manager_;
+};
+
+}  // namespace pelorine::app

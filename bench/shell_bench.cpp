@@ -1,0 +1,68 @@
+// Start-up cost without a window: services, the start-up scene, the save,
+// the 0.05 s bar (three virtual frames) and the game scene up to the first
+// home frame. The windowed cold start adds the process, SDL and fonts.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/game_page.h"
+#include "engine/backends/headless/headless_backend.h"
+#include "save/new_record.h"
+#include "save/nrbf_writer.h"
+#include "services/desktop_services.h"
+#include "services/scratch_folder.h"
+#include "shell/shell_controllers.h"
+#include "shell/splash_screen.h"
+
+namespace {
+
+using namespace pelorine;
+
+void BM_StartupToFirstHomeFrame(benchmark::State& state) {
+  services::ScratchFolder folder;
+  // A player past level 1 opens on the home screen.
+  auto db = save::NewDatabase(save::LocalDateTime{2026, 1, 1, 12, 0, 0}, "en");
+  db.userTable[8].level = 12;
+  std::ofstream(folder.path() / "Users_v1.dat", std::ios::binary) << save::nrbf::WriteDatabase(db);
+  int frames = 0;
+  for (auto _ : state) {
+    services::DesktopServiceOptions options;
+    options.dataFolder = folder.path();
+    options.seed = 1;
+    options.log = std::make_unique<services::MemoryLog>();
+    auto services = services::MakeDesktopServices(std::move(options));
+    engine::ControllerRegistry registry;
+    shell::AddShellControllers(registry, services.context);
+    registry.Add("GamePage", [&services](engine::Engine& e) {
+      auto* splash = e.FindController<shell::SplashScreen>();
+      return std::make_unique<core::GamePage>(
+          e, core::GameContext{services.context, splash->savemanager(), splash->lclz});
+    });
+    engine::HeadlessBackend backend;
+    engine::VirtualClock clock;
+    engine::EngineConfig config;
+    config.resourceRoots = {PELORINE_DATA_DIR};
+    config.dataFolder = folder.path();
+    engine::Engine engine(backend, clock, registry, config);
+    if (!engine.Boot(0)) {
+      state.SkipWithError("boot failed");
+      break;
+    }
+    frames = 0;
+    const engine::Node* home = nullptr;
+    while (frames < 120 && (home == nullptr || !home->ActiveInHierarchy())) {
+      engine.RunFrame();
+      ++frames;
+      if (engine.SceneIndex() == 1) home = engine.FindNode("homePanel");
+    }
+    if (home == nullptr || !home->ActiveInHierarchy()) {
+      state.SkipWithError("home never showed");
+      break;
+    }
+  }
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_StartupToFirstHomeFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

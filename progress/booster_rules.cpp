@@ -1,0 +1,80 @@
+#include "progress/booster_rules.h"
+
+#include <algorithm>
+
+#include "shell/text_keys.h"
+
+namespace pelorine::progress {
+namespace {
+
+bool ShortWordsAllowed(std::string_view language) {
+  return language == "ja" || language == "ko" || language == "th";
+}
+
+bool Contains(const std::vector<std::string>& words, const std::string& w) {
+  return std::find(words.begin(), words.end(), w) != words.end();
+}
+
+// Candidates from `cells` (one straight line): start i, end j, a gap spoils
+// every candidate that spans it.
+std::vector<std::int32_t> SearchLine(const core::LetterGrid& grid, const std::vector<std::int32_t>& cells,
+                                     const std::vector<std::string>& words, std::size_t minimum) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    std::vector<std::string> letters;
+    bool gap = false;
+    for (std::size_t j = i; j < cells.size(); ++j) {
+      const std::string letter = grid.Letter(cells[j]);
+      if (letter.empty()) gap = true;
+      letters.push_back(letter);
+      if (gap || letters.size() < minimum) continue;
+      std::string forwards, backwards;
+      for (const auto& l : letters) forwards += l;
+      for (auto it = letters.rbegin(); it != letters.rend(); ++it) backwards += *it;
+      std::vector<std::int32_t> tiles;
+      if (Contains(words, forwards)) {
+        for (std::size_t k = i; k <= j; ++k) tiles.push_back(grid.TileAt(cells[k]));
+        return tiles;
+      }
+      if (Contains(words, backwards)) {
+        for (std::size_t k = j + 1; k-- > i;) tiles.push_back(grid.TileAt(cells[k]));
+        return tiles;
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string_view SearchLetterPriceKey(bool optimizedEconomy) {
+  return optimizedEconomy ? shell::text_keys::kSearchLetterCoinNew : shell::text_keys::kSearchLetterCoin;
+}
+
+std::string_view ShufflePriceKey(bool optimizedEconomy) {
+  return optimizedEconomy ? shell::text_keys::kShuffleCoinNew : shell::text_keys::kShuffleCoin;
+}
+
+bool CanAfford(std::int32_t freeCount, std::int32_t coins, std::int32_t price) {
+  return freeCount > 0 || coins >= price;
+}
+
+std::vector<std::int32_t> FindFinderTarget(const core::LetterGrid& grid,
+                                           const std::vector<std::string>& kalanKelimeler,
+                                           std::string_view language) {
+  const std::size_t minimum = ShortWordsAllowed(language) ? 2 : 3;
+  const std::int32_t rows = grid.constrow();
+  const std::int32_t columns = grid.constcolumn();
+  for (std::int32_t r = 0; r < rows; ++r) {
+    std::vector<std::int32_t> cells;
+    for (std::int32_t c = 0; c < columns; ++c) cells.push_back(r * columns + c);
+    if (auto tiles = SearchLine(grid, cells, kalanKelimeler, minimum); !tiles.empty()) return tiles;
+  }
+  for (std::int32_t c = 0; c < columns; ++c) {
+    std::vector<std::int32_t> cells;
+    for (std::int32_t r = 0; r < rows; ++r) cells.push_back(r * columns + c);
+    if (auto tiles = SearchLine(grid, cells, kalanKelimeler, minimum); !tiles.empty()) return tiles;
+  }
+  return {};
+}
+
+}  // namespace pelorine::progress

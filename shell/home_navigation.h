@@ -1,0 +1,135 @@
+// Home screen and navigation of the game scene: the home panel, the back key
+// and back button, settings, the language list, rate-us, share, forced update
+// and the no-ads panel's continue button. The game screen owns one and
+// forwards to it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/json_writer.h"
+#include "save/result.h"
+#include "services/remote_config.h"
+#include "services/service_context.h"
+#include "shell/button_binding.h"
+#include "shell/localizable.h"
+#include "shell/navigation_host.h"
+
+namespace pelorine::shell {
+
+class SplashScreen;
+
+// Fields this part owns, under the names other parts read.
+// NOLINTBEGIN(misc-non-private-member-variables-in-classes)
+struct NavigationState {
+  std::string user_language;
+  int user_sound = 1, user_music = 1, user_notification = 1;
+  int ispremium = 0;
+  int userlevelno = 1;
+  int ratestarcount = 0;
+  bool isFocus = true;
+  bool isProcessing = false;
+  int levelspanelflag = 0;
+  int bannershow = 0;
+  float admob_yukseklik = 0;
+  services::RemoteConfigValues remote;
+};
+// NOLINTEND(misc-non-private-member-variables-in-classes)
+
+inline constexpr int kRateUsLevel = 16;
+inline constexpr int kWhatsappShareLevel = 25;
+inline constexpr int kNoAdsLevel = 12;
+
+// Banner height kept free for the given screen density (dots per inch).
+int BannerHeightForDpi(float dpi);
+
+class HomeNavigation {
+ public:
+  // `owner` owns the tweens and sequences started here.
+  HomeNavigation(engine::SceneController& owner, engine::Engine& engine, NavigationHost& host);
+
+  // Creation: widgets, bindings (the owner adds its own handlers to Binder()
+  // first), audio clips, the notch panel.
+  void Create();
+  // Start, steps 1-5: the remote values, the player's language, switches and
+  // premium flag, the banner height.
+  void ReadPlayerState();
+  // Start, last step: the forced-update panel, or the retention check.
+  void FinishStart();
+
+  void LoadHomePage();
+  // The frame loop's back-key step.
+  void CheckBackKey();
+  void HandleBackPress();
+  void OnFocus(bool focused) { state_.isFocus = focused; }
+
+  void SettingsButtonClick();
+  void CloseSettings();
+  void MusicButtonClick();
+  void SoundButtonClick();
+  void NotificationButtonClick();
+  void LanguageButtonClick();
+  void CloseLanguage();
+  void LangSelectButtonClick(int buttonIndex);
+  void StartButtonClick();
+  void BackButtonClick() { HandleBackPress(); }
+  void ForceUpdateButtonClick();
+  void noAdsContinueButtonClick();
+
+  void showRateUs();
+  void RateStarButtonClick(int buttonIndex);
+  void RateButtonClick();
+  void RateCloseButtonClick();
+  [[nodiscard]] bool CheckIfAppInstalled() const;
+  void showWhatsappShare();
+  void WhatsappShareButtonClick();
+  void WhatsappShareNextButtonClick();
+  void WhatsappShareCancelButtonClick();
+
+  // Placeholders until the daily puzzle, levels map and shop exist.
+  void DailyPuzzleButtonClick() { OpenPlaceholder("dailyPuzzlePanel"); }
+  void LevelsButtonClick() { OpenPlaceholder("levelsPanel"); }
+  void ShopButtonClick() { OpenPlaceholder("shopPage"); }
+
+  [[nodiscard]] NavigationState& State() { return state_; }
+  [[nodiscard]] ButtonBinder& Binder() { return binder_; }
+  [[nodiscard]] const ButtonBinder::Outcome& Bindings() const { return bindings_; }
+  [[nodiscard]] SplashScreen* Splash() const { return splash_; }
+  // Names of the shown overlay panels, in scene order (for the state line).
+  [[nodiscard]] std::vector<std::string> ShownPanels() const;
+  // This part's fields on the scripted state line.
+  void AddState(engine::JsonObjectWriter& json) const;
+
+ private:
+  engine::Node* Find(std::string_view name) const;
+  void Show(std::string_view name, bool shown) const;
+  void Enable(std::string_view name, bool enabled) const;
+  [[nodiscard]] bool Shown(std::string_view name) const;
+  void SetText(std::string_view name, std::string_view text) const;
+  void Click() const;
+  void ShowSwitch(std::string_view button, int on) const;
+  void OpenPlaceholder(std::string_view panel);
+  void ShowLoadNotice();
+  void FillLanguageLabels() const;
+  void FillTexts() const;
+  void RefreshFacebookLabel() const;
+  // A save that failed is logged; the change stays in memory.
+  void Logged(const save::Status& status) const;
+  void RegisterHandlers();
+  engine::Task ShareSequence();
+  [[nodiscard]] int SavedLevel() const;
+
+  engine::SceneController& owner_;
+  engine::Engine& engine_;
+  NavigationHost& host_;
+  SplashScreen* splash_ = nullptr;
+  services::ServiceContext* services_ = nullptr;
+  Localizable lclz_;
+  NavigationState state_;
+  ButtonBinder binder_;
+  ButtonBinder::Outcome bindings_;
+};
+
+}  // namespace pelorine::shell

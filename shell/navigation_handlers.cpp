@@ -1,0 +1,51 @@
+// The handlers of this part, registered under the names the binding rule gives.
+#include "shell/home_navigation.h"
+
+namespace pelorine::shell {
+
+void HomeNavigation::RegisterHandlers() {
+  struct Plain {
+    const char* name;
+    void (HomeNavigation::*run)();
+  };
+  const Plain plain[] = {
+      {"SettingsButtonClick", &HomeNavigation::SettingsButtonClick},
+      {"CloseSettings", &HomeNavigation::CloseSettings},
+      {"MusicButtonClick", &HomeNavigation::MusicButtonClick},
+      {"SoundButtonClick", &HomeNavigation::SoundButtonClick},
+      {"NotificationButtonClick", &HomeNavigation::NotificationButtonClick},
+      {"LanguageButtonClick", &HomeNavigation::LanguageButtonClick},
+      {"CloseLanguage", &HomeNavigation::CloseLanguage},
+      {"StartButtonClick", &HomeNavigation::StartButtonClick},
+      {"BackButtonClick", &HomeNavigation::BackButtonClick},
+      {"HandleBackPress", &HomeNavigation::HandleBackPress},
+      {"ForceUpdateButtonClick", &HomeNavigation::ForceUpdateButtonClick},
+      {"noAdsContinueButtonClick", &HomeNavigation::noAdsContinueButtonClick},
+      {"RateButtonClick", &HomeNavigation::RateButtonClick},
+      {"RateCloseButtonClick", &HomeNavigation::RateCloseButtonClick},
+      {"WhatsappShareButtonClick", &HomeNavigation::WhatsappShareButtonClick},
+      {"WhatsappShareNextButtonClick", &HomeNavigation::WhatsappShareNextButtonClick},
+      {"WhatsappShareCancelButtonClick", &HomeNavigation::WhatsappShareCancelButtonClick},
+      {"DailyPuzzleButtonClick", &HomeNavigation::DailyPuzzleButtonClick},
+      {"LevelsButtonClick", &HomeNavigation::LevelsButtonClick},
+      {"ShopButtonClick", &HomeNavigation::ShopButtonClick},
+  };
+  for (const Plain& p : plain) binder_.Add(p.name, [this, run = p.run] { (this->*run)(); });
+  // Cloud sign-in comes later; until then the button signs in and out.
+  binder_.Add("FacebookButtonClick", [this] {
+    if (services_ == nullptr) return;
+    if (services_->facebook->IsSignedIn()) {
+      services_->facebook->SignOut();
+      RefreshFacebookLabel();
+      return;
+    }
+    services_->facebook->SignIn([this](const services::FacebookSignInResult& result) {
+      if (!result.error.empty()) services_->log->Info("Facebook sign-in: " + result.error);
+      RefreshFacebookLabel();
+    });
+  });
+  binder_.AddIndexed("LangSelectButtonClick", [this](int i) { LangSelectButtonClick(i); });
+  binder_.AddIndexed("RateStarButtonClick", [this](int i) { RateStarButtonClick(i); });
+}
+
+}  // namespace pelorine::shell
