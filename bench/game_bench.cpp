@@ -10,36 +10,11 @@
 #include <new>
 
 #include "app/users_db_owner.h"
+#include "bench/heap_counter.h"
 #include "core/game_page.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "services/desktop_services.h"
 #include "services/scratch_folder.h"
-
-// Counts heap bytes so the build's allocations can be reported.
-namespace {
-std::atomic<std::size_t> liveBytes{0};
-std::atomic<std::size_t> peakBytes{0};
-std::atomic<std::size_t> totalBytes{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  void* p = std::malloc(size + sizeof(std::max_align_t));
-  if (p == nullptr) throw std::bad_alloc();
-  *static_cast<std::size_t*>(p) = size;
-  const std::size_t live = liveBytes += size;
-  totalBytes += size;
-  std::size_t peak = peakBytes.load();
-  while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
-  }
-  return static_cast<char*>(p) + sizeof(std::max_align_t);
-}
-void operator delete(void* p) noexcept {
-  if (p == nullptr) return;
-  void* base = static_cast<char*>(p) - sizeof(std::max_align_t);
-  liveBytes -= *static_cast<std::size_t*>(base);
-  std::free(base);
-}
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -98,20 +73,20 @@ void BM_FirstBuildOfLargestLevel(benchmark::State& state) {
   for (auto _ : state) {
     BenchGame game("ru", 1051);
     // Start of the scene: the catalogue and dictionary load, then the first build.
-    std::size_t liveBefore = liveBytes.load();
-    peakBytes = liveBefore;
+    std::size_t liveBefore = bench::heap::Live();
+    bench::heap::ResetPeak(liveBefore);
     game.Boot();
     game.Settle();
-    state.counters["start_peak_heap_bytes"] = static_cast<double>(peakBytes.load() - liveBefore);
-    state.counters["start_live_heap_bytes"] = static_cast<double>(liveBytes.load() - liveBefore);
+    state.counters["start_peak_heap_bytes"] = static_cast<double>(bench::heap::Peak() - liveBefore);
+    state.counters["start_live_heap_bytes"] = static_cast<double>(bench::heap::Live() - liveBefore);
     // The level alone: LoadGamePage to the last tile landing, a second time.
-    const std::size_t totalBefore = totalBytes.load();
-    liveBefore = liveBytes.load();
-    peakBytes = liveBefore;
+    const std::size_t totalBefore = bench::heap::Total();
+    liveBefore = bench::heap::Live();
+    bench::heap::ResetPeak(liveBefore);
     game.Page().LoadGamePage(-1, "normal");
     game.Settle();
-    state.counters["build_allocated_bytes"] = static_cast<double>(totalBytes.load() - totalBefore);
-    state.counters["build_peak_extra_bytes"] = static_cast<double>(peakBytes.load() - liveBefore);
+    state.counters["build_allocated_bytes"] = static_cast<double>(bench::heap::Total() - totalBefore);
+    state.counters["build_peak_extra_bytes"] = static_cast<double>(bench::heap::Peak() - liveBefore);
     state.counters["process_peak_rss_kib"] = static_cast<double>(PeakRssKiB());
   }
 }
