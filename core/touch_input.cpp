@@ -128,9 +128,7 @@ void GamePage::FoundWord(const Judgement& judgement, const EnteredWord& entered)
       FlyLettersToQuote(entered.cells, slot->second, judgement.word);
     }
   }
-  if (judgement.closeTutorial) {
-    // The tutorial overlay closes here once the tutorial exists.
-  }
+  if (judgement.closeTutorial) HideTutorial();
   for (const std::int32_t cell : entered.cells) {
     const std::int32_t tile = gridView_.grid.TileAt(cell);
     if (tile < 0) continue;
