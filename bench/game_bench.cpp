@@ -2,6 +2,7 @@
 // 0.5 ms), and the heap and peak memory of a level's first build, from
 // LoadGamePage to the last tile landing, on the largest shipped catalogue.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <atomic>
@@ -22,24 +23,28 @@ std::atomic<std::size_t> peakBytes{0};
 std::atomic<std::size_t> totalBytes{0};
 }  // namespace
 
+// GCC sees the replaced operators inlined into new/delete expressions and
+// takes free() for a mismatch; they are a matched malloc/free pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-  void* p = std::malloc(size + sizeof(std::max_align_t));
+  void* p = std::malloc(size);
   if (p == nullptr) throw std::bad_alloc();
-  *static_cast<std::size_t*>(p) = size;
-  const std::size_t live = liveBytes += size;
-  totalBytes += size;
+  const std::size_t bytes = malloc_usable_size(p);
+  const std::size_t live = liveBytes += bytes;
+  totalBytes += bytes;
   std::size_t peak = peakBytes.load();
   while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
   }
-  return static_cast<char*>(p) + sizeof(std::max_align_t);
+  return p;
 }
 void operator delete(void* p) noexcept {
   if (p == nullptr) return;
-  void* base = static_cast<char*>(p) - sizeof(std::max_align_t);
-  liveBytes -= *static_cast<std::size_t*>(base);
-  std::free(base);
+  liveBytes -= malloc_usable_size(p);
+  std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
