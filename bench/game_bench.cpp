@@ -100,7 +100,7 @@ class BenchGame {
 // Level 1051 of the Russian catalogue: 11 hidden words on 9 × 9, the most
 // words of any shipped level (no shipped level has 15).
 void BM_FirstBuildOfLargestLevel(benchmark::State& state) {
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
     BenchGame game("ru", 1051);
     // Start of the scene: the catalogue and dictionary load, then the first build.
     std::size_t liveBefore = liveBytes.load();
@@ -127,7 +127,9 @@ void BM_FrameOfLevelInPlay(benchmark::State& state) {
   BenchGame game("en", 1051);
   game.Boot();
   game.Settle();
-  for (auto _ : state) game.Engine().RunFrame();
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
+    game.Engine().RunFrame();
+  }
 }
 BENCHMARK(BM_FrameOfLevelInPlay)->Unit(benchmark::kMicrosecond);
 
