@@ -67,6 +67,7 @@ class Bot {
     return node != nullptr && node->ActiveInHierarchy() && node->Opacity() > 0.99f && node->scale.x > 0.99f;
   }
   engine::Status Move(core::GamePage& page);
+  [[nodiscard]] std::string NextTap() const;
   engine::Status Check(core::GamePage& page, std::string_view after);
 
   engine::Engine& engine_;
@@ -88,45 +89,44 @@ engine::Status Bot::Do(const std::string& script) {
   return runner_.Run(*commands);
 }
 
+// The button that moves the flow on from a dialog or the home panel, if any.
+std::string Bot::NextTap() const {
+  if (Shown("successSonPanel")) return "completeRestartButton";
+  if (Shown("claimPanel") && Shown("claimCollectButton") &&
+      engine_.FindNode("claimCollectButton")->interactable) {
+    return "claimCollectButton";
+  }
+  if (Shown("successPanel") && Shown("completeNextButton")) return "completeNextButton";
+  for (const char* name :
+       {"giftPanel", "rateUsPanel", "sharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+    if (Shown(name)) return std::string(name) + "/" + name + "Window/placeholderContinueButton";
+  }
+  if (Shown("homePanel") && Shown("playButton")) return "playButton";
+  return {};
+}
+
 engine::Status Bot::Play(int levels) {
   int played = 0;
   int idle = 0;
   while (played < levels) {
     auto* page = engine_.FindController<core::GamePage>();
+    const std::string tap = page == nullptr ? std::string() : NextTap();
     bool acted = true;
-    if (page == nullptr) {
-      acted = false;
-    } else if (Shown("successSonPanel")) {
-      if (auto s = Do("tap completeRestartButton\n"); !s) return s;
-    } else if (Shown("claimPanel") && Shown("claimCollectButton") &&
-               engine_.FindNode("claimCollectButton")->interactable) {
-      if (auto s = Do("tap claimCollectButton\n"); !s) return s;
-    } else if (Shown("successPanel") && Shown("completeNextButton")) {
-      if (auto s = Do("tap completeNextButton\n"); !s) return s;
-      if (++played % 50 == 0) {
+    if (!tap.empty()) {
+      if (auto s = Do("tap " + tap + "\n"); !s) return s;
+      if (tap == "completeNextButton" && ++played % 50 == 0) {
         out_ << "autoplay: " << played << " levels played, now level " << page->Flow().userlevelno + 1 << ", "
              << owner_.Manager().getUserCoin(page->user_language()) << " coins, " << moves_
              << " moves checked\n";
       }
-    } else if (const char* panel = [this]() -> const char* {
-                 for (const char* name : {"giftPanel", "rateUsPanel", "sharePanel", "wellcomePanel",
-                                          "dailyUnlockPanel", "oneTimeOfferPanel"}) {
-                   if (Shown(name)) return name;
-                 }
-                 return nullptr;
-               }()) {
-      if (auto s = Do("tap " + std::string(panel) + "/" + panel + "Window/placeholderContinueButton\n"); !s)
-        return s;
-    } else if (Shown("homePanel") && Shown("playButton")) {
-      if (auto s = Do("tap playButton\n"); !s) return s;
-    } else if (page->ReadyForSwipe()) {
+    } else if (page != nullptr && page->ReadyForSwipe()) {
       if (auto s = Move(*page); !s) return s;
     } else {
       acted = false;
     }
     if (acted) {
       idle = 0;
-      if (++actions_ > kMaxActionsPerLevel * (played + 1)) {
+      if (++actions_ > static_cast<long>(kMaxActionsPerLevel) * (played + 1)) {
         return engine::Error{"autoplay: too many moves for the levels played; state " +
                              (page != nullptr ? page->StateJson() : std::string()) + " after " + last_};
       }

@@ -17,17 +17,19 @@ namespace {
 // A headless game on the fixture catalogue, its record at a chosen level.
 class FixtureGame {
  public:
-  explicit FixtureGame(int savedLevel) {
+  explicit FixtureGame(int savedLevel, bool fixtureCatalogue = true) {
     services::DesktopServiceOptions options;
     options.dataFolder = folder_.path();
     options.seed = 1;
     options.log = std::make_unique<services::MemoryLog>();
     services_ = services::MakeDesktopServices(std::move(options));
     controllers_.Add("GamePage", [this](engine::Engine& e) {
-      return std::make_unique<core::GamePage>(e, core::GameContext{services_.context, owner_->Manager(), owner_->lclz()});
+      return std::make_unique<core::GamePage>(
+          e, core::GameContext{services_.context, owner_->Manager(), owner_->lclz()});
     });
     engine::EngineConfig config;
-    config.resourceRoots = {PELORINE_SOURCE_DIR "/app/tests/game/fixture", PELORINE_DATA_DIR};
+    if (fixtureCatalogue) config.resourceRoots.emplace_back(PELORINE_SOURCE_DIR "/app/tests/game/fixture");
+    config.resourceRoots.emplace_back(PELORINE_DATA_DIR);
     config.dataFolder = folder_.path();
     config.seed = 3;
     engine_ = std::make_unique<engine::Engine>(backend_, clock_, controllers_, config);
@@ -48,6 +50,7 @@ class FixtureGame {
   }
   core::GamePage& Page() { return *engine_->FindController<core::GamePage>(); }
   save::SaveManager& Save() { return owner_->Manager(); }
+  engine::Engine& Engine() { return *engine_; }
 
  private:
   services::ScratchFolder folder_;
@@ -84,6 +87,22 @@ TEST(GameScene, OpeningTheCurrentLevelByNumberIsThePlayButton) {
   game.Play("swipe 4 7\nwait 1\nswipe 8 11\nwait 3\n");
   EXPECT_EQ(game.Save().getUserLevel("en"), 7);
   EXPECT_FALSE(game.Save().checkIfLevelSaved(6, "en"));
+}
+
+// A daily puzzle opens the day's record of the shipped catalogue on the
+// month's background, and playing it moves neither the saved level nor a save.
+TEST(GameScene, ADailyPuzzleOpensTheDaysRecord) {
+  FixtureGame game(20, false);
+  game.Play("wait 4.5\n");
+  game.Page().LoadGamePage(5, "daily");
+  game.Play("wait 4.5\n");
+  EXPECT_EQ(game.Page().Flow().loadPlayType, "daily");
+  EXPECT_EQ(game.Page().Words().kalanKelimeler,
+            (std::vector<std::string>{"TWENTY", "PERCENT", "ZERO", "BETTER", "THAN", "NOTHING"}));
+  EXPECT_EQ(game.Engine().FindNode("backgroundImage")->image.sprite, "months/01");
+  EXPECT_EQ(game.Page().GridView().grid.CellCount(), 49);
+  EXPECT_EQ(game.Save().getUserLevel("en"), 20);
+  EXPECT_FALSE(game.Save().checkIfLevelSaved(20, "en"));
 }
 
 // Every name the game screen's code looks up is in the shipped scene and templates.

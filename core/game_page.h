@@ -135,7 +135,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
 
   // progress/coin_flights.cpp
   void CollectCoins(int amount, engine::Node& from);
-  void FlyLettersToQuote(std::span<const std::int32_t> cells, std::int32_t slot, std::string shown);
+  void FlyLettersToQuote(std::span<const std::int32_t> cells, std::int32_t slot, const std::string& shown);
   void FlyLettersToTarget(std::span<const std::int32_t> cells, engine::Node& target);
   void SetCoinText();
 
@@ -146,6 +146,13 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void RequestRewardedVideo() {}
   void CheckTutorial() {}
   void showOneTimeOffer() { NextChainPanel("oneTimeOfferPanel"); }
+  void showGift() { NextChainPanel("giftPanel"); }
+  void showRateUs() { NextChainPanel("rateUsPanel"); }
+  void showWhatsappShare() { NextChainPanel("sharePanel"); }
+  void ShowWellcomePanel() { NextChainPanel("wellcomePanel"); }
+  void showDailyPuzzleUnlockPanel() { NextChainPanel("dailyUnlockPanel"); }
+  [[nodiscard]] bool CheckIfAppInstalled() const { return false; }
+  void HideTutorial() {}
   void GetUserData() {}
   void SaveUserData() {}
 

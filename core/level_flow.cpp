@@ -18,7 +18,7 @@ void Show(engine::Node* node, bool shown) {
 }
 
 // Every saved remaining word must be one of the record's words, each used once.
-bool SavedWordsBelong(std::vector<std::string> saved, std::vector<std::string> record) {
+bool SavedWordsBelong(const std::vector<std::string>& saved, std::vector<std::string> record) {
   for (const auto& word : saved) {
     const auto it = std::find(record.begin(), record.end(), word);
     if (it == record.end()) return false;

@@ -39,7 +39,7 @@ void GamePage::ControlTouchInput() {
     const std::int32_t last = selection.previouslettersid();
     const EnteredWord entered = selection.PointerUp();
     if (entered.word.empty()) return;
-    if (const std::int32_t tile = gridView_.grid.TileAt(last); tile >= 0) {
+    if (const std::int32_t tile = last >= 0 ? gridView_.grid.TileAt(last) : -1; tile >= 0) {
       ScaleTo(*gridView_.LetterButton[static_cast<std::size_t>(tile)], 1, 0.05f);
     }
     JudgeWord(entered);
@@ -51,7 +51,7 @@ void GamePage::ApplySelectionChange(const SelectionChange& change) {
   if (change.anchorNote != 0) PlaySound(1, NoteClip(change.anchorNote));
   const LetterGrid& grid = gridView_.grid;
   for (const SelectionStep& step : change.steps) {
-    const std::int32_t tile = grid.TileAt(step.cell);
+    const std::int32_t tile = step.cell >= 0 && step.cell < grid.CellCount() ? grid.TileAt(step.cell) : -1;
     if (tile < 0) continue;
     engine::Node& node = *gridView_.LetterButton[static_cast<std::size_t>(tile)];
     if (step.kind == SelectionStep::Kind::Added) {
@@ -130,9 +130,7 @@ void GamePage::FoundWord(const Judgement& judgement, const EnteredWord& entered)
       FlyLettersToQuote(entered.cells, slot->second, judgement.word);
     }
   }
-  if (judgement.closeTutorial) {
-    // The tutorial overlay closes here once the tutorial exists.
-  }
+  if (judgement.closeTutorial) HideTutorial();
   for (const std::int32_t cell : entered.cells) {
     const std::int32_t tile = gridView_.grid.TileAt(cell);
     if (tile < 0) continue;

@@ -66,11 +66,13 @@ std::vector<std::int32_t> FindFinderTarget(const core::LetterGrid& grid,
   const std::int32_t columns = grid.constcolumn();
   for (std::int32_t r = 0; r < rows; ++r) {
     std::vector<std::int32_t> cells;
+    cells.reserve(static_cast<std::size_t>(columns));
     for (std::int32_t c = 0; c < columns; ++c) cells.push_back(r * columns + c);
     if (auto tiles = SearchLine(grid, cells, kalanKelimeler, minimum); !tiles.empty()) return tiles;
   }
   for (std::int32_t c = 0; c < columns; ++c) {
     std::vector<std::int32_t> cells;
+    cells.reserve(static_cast<std::size_t>(rows));
     for (std::int32_t r = 0; r < rows; ++r) cells.push_back(r * columns + c);
     if (auto tiles = SearchLine(grid, cells, kalanKelimeler, minimum); !tiles.empty()) return tiles;
   }

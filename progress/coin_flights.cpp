@@ -41,7 +41,8 @@ static std::vector<engine::Node*> MakeFlyingLetters(engine::Engine& engine, engi
   return letters;
 }
 
-void GamePage::FlyLettersToQuote(std::span<const std::int32_t> cells, std::int32_t slot, std::string shown) {
+void GamePage::FlyLettersToQuote(std::span<const std::int32_t> cells, std::int32_t slot,
+                                 const std::string& shown) {
   engine::Node* canvas = W("Canvas");
   if (canvas == nullptr || static_cast<std::size_t>(slot) >= quoteView_.WordPanel.size()) return;
   const std::string text = progress::QuoteRevealText(flow_.quote, shown, flow_.user_language);

@@ -209,21 +209,31 @@ void GamePage::completeNextButtonClick() {
   const std::int32_t L = flow_.userlevelno;
   const bool current = flow_.loadlevel == -1;
   int k = 0;
-  const auto open = [this, &k](std::string_view panel) {
-    NextChainPanel(panel);
+  if (current && std::find(gift_array.begin(), gift_array.end(), L) != gift_array.end()) {
+    showGift();
     ++k;
-  };
-  if (current && std::find(gift_array.begin(), gift_array.end(), L) != gift_array.end()) open("giftPanel");
-  if (current && L == rateuslevel) open("rateUsPanel");
-  const bool whatsapp = false;  // the installed-app check comes with the device facilities
-  if (current && L == whatsappsharelevel && whatsapp) open("sharePanel");
-  if (current && L == wellcomelevel && iapOptimized_) open("wellcomePanel");
-  if (current && L == dailyUnlockLevel) open("dailyUnlockPanel");
+  }
+  if (current && L == rateuslevel) {
+    showRateUs();
+    ++k;
+  }
+  if (current && L == whatsappsharelevel && CheckIfAppInstalled()) {
+    showWhatsappShare();
+    ++k;
+  }
+  if (current && L == wellcomelevel && iapOptimized_) {
+    ShowWellcomePanel();
+    ++k;
+  }
+  if (current && L == dailyUnlockLevel) {
+    showDailyPuzzleUnlockPanel();
+    ++k;
+  }
   if (std::find(onetimeoffer_array.begin(), onetimeoffer_array.end(), L) != onetimeoffer_array.end()) {
     showOneTimeOffer();
   } else if (k == 0) {
     if (L > 20 && L % 32 == 3 && current) {
-      NextChainPanel("giftPanel");
+      showGift();
     } else {
       LoadGamePage(-1, "normal");
     }
