@@ -139,7 +139,7 @@ void GamePage::OnPause(bool paused) { paused_ = paused; }
 
 // One frame, in the order the level flow relies on.
 void GamePage::Update() {
-  if (context_.services.callbacks) context_.services.callbacks->RunPending();
+  // Service answers are delivered by ServicesInit, which outlives the scene.
   if (paused_) return;
   const auto time = static_cast<float>(GetEngine().Time());
   // 1. Input, unless a dialog covers the grid.
