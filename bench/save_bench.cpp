@@ -2,25 +2,20 @@
 // record, of the whole save protocol with its flushes to disk, and of Mono's
 // BinaryFormatter on the same records (when Mono is installed).
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "save/interop/program_run.h"
 #include "save/new_record.h"
 #include "save/nrbf_reader.h"
 #include "save/nrbf_writer.h"
 #include "save/posix_file_system.h"
 #include "save/save_protocol.h"
-
-extern char** environ;
 
 namespace {
 
@@ -136,42 +131,10 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load);
 
-std::string FindProgram(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
-  for (std::string dir; std::getline(dirs, dir, ':');) {
-    std::string candidate = dir;
-    candidate.append("/").append(name);
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return {};
-}
-
-// Runs without a shell and returns standard output; empty on failure.
+// Standard output of a peer run that exited 0; empty otherwise.
 std::string Run(std::vector<std::string> args) {
-  int fds[2];
-  if (::pipe(fds) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  std::vector<char*> argv;
-  argv.reserve(args.size() + 1);
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(fds[1]);
-  std::string out;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-    out.append(buffer, static_cast<std::size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  if (rc != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return {};
-  return out;
+  auto run = save::interop::RunProgram(std::move(args));
+  return run.exitCode == 0 ? std::move(run.out) : std::string();
 }
 
 // "serialize bytes N median_us M p99_us P" lines from the peer.
@@ -183,8 +146,8 @@ double Field(const std::string& out, const std::string& line, const std::string&
 }
 
 void BM_MonoBinaryFormatter(benchmark::State& state) {
-  const std::string mcs = FindProgram("mcs");
-  const std::string mono = FindProgram("mono");
+  const std::string mcs = save::interop::FindProgram("mcs").value_or("");
+  const std::string mono = save::interop::FindProgram("mono").value_or("");
   if (mcs.empty() || mono.empty()) {
     state.SkipWithError("Mono is not installed");
     return;

@@ -1,68 +1,22 @@
 // Interoperability with the platform's own serializer (BinaryFormatter under
 // Mono): its files load here to the same values, and ours load there.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "save/interop/program_run.h"
 #include "save/nrbf_reader.h"
 #include "save/nrbf_writer.h"
 #include "save/record_text.h"
 #include "save/test_support.h"
 
-extern char** environ;
-
 namespace pelorine::save {
 namespace {
 
-std::optional<std::string> FindProgram(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
-  for (std::string dir; std::getline(dirs, dir, ':');) {
-    std::string candidate = dir;
-    candidate.append("/").append(name);
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return std::nullopt;
-}
-
-struct ProgramRun {
-  int exitCode = -1;
-  std::string out;
-};
-
-// Runs a program without a shell, collecting its standard output.
-ProgramRun RunProgram(std::vector<std::string> args) {
-  int fds[2];
-  if (::pipe(fds) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  std::vector<char*> argv;
-  argv.reserve(args.size() + 1);
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(fds[1]);
-  ProgramRun run;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-    run.out.append(buffer, static_cast<std::size_t>(n));
-  ::close(fds[0]);
-  if (rc != 0) return run;
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using interop::FindProgram;
+using interop::ProgramRun;
+using interop::RunProgram;
 
 std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
