@@ -132,8 +132,8 @@ TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
   const char* names[] = {"Canvas",
                          "backgroundImage",
                          "homePanel",
-                         "playButton",
-                         "playButtonText",
+                         "startButton",
+                         "startButtonText",
                          "dailyButton",
                          "noLevelsText",
                          "homeLevelText",
@@ -213,17 +213,17 @@ TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
                          "sonInfoText",
                          "completeRestartButton",
                          "completeHomeButton",
-                         "shopPanel",
+                         "shopPage",
                          "shopCloseButton",
                          "giftPanel",
                          "rateUsPanel",
-                         "sharePanel",
+                         "whatsappSharePanel",
                          "wellcomePanel",
                          "dailyUnlockPanel",
                          "oneTimeOfferPanel"};
   for (const char* name : names) EXPECT_NE(engine.FindNode(name), nullptr) << name;
-  for (const char* panel :
-       {"giftPanel", "rateUsPanel", "sharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+  for (const char* panel : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
+                            "dailyUnlockPanel", "oneTimeOfferPanel"}) {
     EXPECT_NE(engine.FindNode(panel)->Find("placeholderContinueButton"), nullptr) << panel;
   }
   engine::Node& canvas = *engine.FindNode("Canvas");

@@ -47,7 +47,6 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void LoadGamePage(std::int32_t levelno, std::string_view playType);
   void SetLevelText(std::string_view _playtype, std::int32_t _level);
   void LoadHomePage();
-  void PlayButtonClick();
   void HandleBackPress();
 
   // Home, settings, languages and the back key.
@@ -148,7 +147,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void showOneTimeOffer() { NextChainPanel("oneTimeOfferPanel"); }
   void showGift() { NextChainPanel("giftPanel"); }
   void showRateUs() { NextChainPanel("rateUsPanel"); }
-  void showWhatsappShare() { NextChainPanel("sharePanel"); }
+  void showWhatsappShare() { NextChainPanel("whatsappSharePanel"); }
   void ShowWellcomePanel() { NextChainPanel("wellcomePanel"); }
   void showDailyPuzzleUnlockPanel() { NextChainPanel("dailyUnlockPanel"); }
   [[nodiscard]] bool CheckIfAppInstalled() const { return false; }

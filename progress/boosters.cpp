@@ -163,7 +163,7 @@ void GamePage::IdleNudge() {
 }
 
 void GamePage::OpenShopPlaceholder() {
-  if (engine::Node* shop = W("shopPanel")) shop->SetActive(true);
+  if (engine::Node* shop = W("shopPage")) shop->SetActive(true);
 }
 
 }  // namespace pelorine::core

@@ -251,8 +251,8 @@ void GamePage::NextChainPanel(std::string_view panel) {
 }
 
 void GamePage::ClosePlaceholderPanel() {
-  for (const char* name :
-       {"giftPanel", "rateUsPanel", "sharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+  for (const char* name : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
+                           "dailyUnlockPanel", "oneTimeOfferPanel"}) {
     Show(W(name), false);
   }
   LoadGamePage(-1, "normal");
