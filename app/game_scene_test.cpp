@@ -105,6 +105,44 @@ TEST(GameScene, ADailyPuzzleOpensTheDaysRecord) {
   EXPECT_FALSE(game.Save().checkIfLevelSaved(20, "en"));
 }
 
+// One image flies to a target: the source hides at once, its copy heads
+// straight for the target with a slow start, lands after 0.4 s and is gone,
+// and the target is back at its own scale once its punch is over.
+TEST(GameScene, AnImageFlightLandsOnItsTargetAndLeavesNoCopy) {
+  FixtureGame game(3);
+  game.Play("wait 1\n");
+  engine::Node& source = *game.Engine().FindNode("coinIconImage");
+  engine::Node& target = *game.Engine().FindNode("startButton");
+  engine::Node& canvas = *game.Engine().FindNode("Canvas");
+  const engine::Vec2 from = source.WorldPosition();
+  const engine::Vec2 to = target.WorldPosition();
+  const engine::Vec2 way{to.x - from.x, to.y - from.y};
+  const float length2 = way.x * way.x + way.y * way.y;
+  ASSERT_GT(length2, 100 * 100);
+  const auto progress = [&](const engine::Node& n) {
+    const engine::Vec2 d{n.WorldPosition().x - from.x, n.WorldPosition().y - from.y};
+    const float along = (d.x * way.x + d.y * way.y) / length2;
+    const float across = (d.x * way.y - d.y * way.x) / length2;
+    return std::pair{along, across};
+  };
+  engine::Node* copy = game.Page().FlyImage(source, target, canvas);
+  ASSERT_NE(copy, nullptr);
+  game.Play("frames 1\n");
+  EXPECT_FALSE(source.Active());
+  EXPECT_NEAR(progress(*copy).first, 0, 0.02);
+  game.Play("wait 0.33\n");
+  ASSERT_EQ(canvas.Find(copy->Name()), copy);
+  const auto [along, across] = progress(*copy);
+  EXPECT_GT(along, 0.2);
+  EXPECT_LT(along, 0.8);
+  EXPECT_NEAR(across, 0, 0.02);
+  game.Play("wait 0.1\n");
+  EXPECT_EQ(canvas.Find(source.Name() + "Flight"), nullptr);
+  game.Play("wait 0.5\n");
+  EXPECT_EQ(target.scale.x, 1);
+  EXPECT_EQ(target.scale.y, 1);
+}
+
 // Every name the game screen's code looks up is in the shipped scene and templates.
 TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
   services::ScratchFolder folder;

@@ -48,6 +48,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void SetLevelText(std::string_view _playtype, std::int32_t _level);
   void LoadHomePage();
   void HandleBackPress();
+  // Flies a copy of `source` to `target` under `parent` (the daily star); returns the copy.
+  engine::Node* FlyImage(engine::Node& source, engine::Node& target, engine::Node& parent);
 
   // Home, settings, languages and the back key.
   [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
