@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "app/demo_splash.h"
@@ -141,6 +142,35 @@ TEST(GameScene, AnImageFlightLandsOnItsTargetAndLeavesNoCopy) {
   game.Play("wait 0.5\n");
   EXPECT_EQ(target.scale.x, 1);
   EXPECT_EQ(target.scale.y, 1);
+}
+
+// A full coin bar sends its coin and amount to the large-coin anchors, grown;
+// the next dialog starts them from home at their own size again, with the
+// folded bar back in place.
+TEST(GameScene, TheCoinRewardFliesToTheLargeCoinAnchorsAndComesHomeNextTime) {
+  FixtureGame game(10);
+  game.Play("wait 0.2\ntap startButton\nwait 4.5\n");
+  engine::Engine& engine = game.Engine();
+  engine::Node& coin = *engine.FindNode("goldCoinImage");
+  engine::Node& amount = *engine.FindNode("coinAmountText");
+  const engine::Vec2 coinHome = coin.anchoredPosition;
+  const engine::Vec2 amountHome = amount.anchoredPosition;
+  game.Play("swipe 3 5\nwait 1\nswipe 6 8\nwait 3\nexpect state outcome \"coins\"\nwait 4\n");
+  const auto near = [](engine::Vec2 a, engine::Vec2 b) {
+    return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1;
+  };
+  EXPECT_TRUE(near(coin.WorldPosition(), engine.FindNode("largeCoinAnchor")->WorldPosition()));
+  EXPECT_TRUE(near(amount.WorldPosition(), engine.FindNode("largeCoinTextAnchor")->WorldPosition()));
+  EXPECT_FLOAT_EQ(coin.scale.x, 2);
+  EXPECT_FLOAT_EQ(amount.scale.x, 1.6f);
+  EXPECT_FLOAT_EQ(engine.FindNode("goldBarText")->scale.x, 0);
+  game.Play("tap claimCollectButton\nwait 1.5\ntap completeNextButton\nwait 4.5\n");
+  game.Play("swipe 3 5\nwait 1\nswipe 6 8\nwait 3\nexpect state outcome \"none\"\n");
+  EXPECT_TRUE(near(coin.anchoredPosition, coinHome));
+  EXPECT_TRUE(near(amount.anchoredPosition, amountHome));
+  EXPECT_FLOAT_EQ(coin.scale.x, 1);
+  EXPECT_FLOAT_EQ(amount.scale.x, 1);
+  EXPECT_FLOAT_EQ(engine.FindNode("goldBarText")->scale.x, 1);
 }
 
 // Every name the game screen's code looks up is in the shipped scene and templates.

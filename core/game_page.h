@@ -166,6 +166,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   LevelWords words_;
   progress::BoosterState boosters_;
   progress::CompletionState completion_;
+  // Where the dialog's reward widgets sit before they fly to the large-coin anchors.
+  std::vector<std::pair<engine::Node*, engine::Vec2>> rewardHomes_;
   mutable std::map<std::string, engine::Node*, std::less<>> widgets_;
   std::string warningText_;
   int warningGeneration_ = 0;
