@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -171,6 +172,30 @@ TEST(GameScene, TheCoinRewardFliesToTheLargeCoinAnchorsAndComesHomeNextTime) {
   EXPECT_FLOAT_EQ(coin.scale.x, 1);
   EXPECT_FLOAT_EQ(amount.scale.x, 1);
   EXPECT_FLOAT_EQ(engine.FindNode("goldBarText")->scale.x, 1);
+}
+
+// Every 30 s without a found word the nudge flips; the finder shakes on the
+// first flip, stays still on the second and shakes again on the third.
+TEST(GameScene, TheIdleFinderShakesEveryOtherThirtySeconds) {
+  FixtureGame game(3);
+  game.Play("wait 0.2\ntap startButton\nwait 4.5\n");
+  engine::Node& finder = *game.Engine().FindNode("searchLetterButton");
+  const engine::Vec2 home = finder.anchoredPosition;
+  const auto widestSwing = [&] {
+    float widest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      game.Play("frames 1\n");
+      widest = std::max(widest,
+                        std::hypot(finder.anchoredPosition.x - home.x, finder.anchoredPosition.y - home.y));
+    }
+    return widest;
+  };
+  game.Play("wait 25.5\n");
+  EXPECT_GT(widestSwing(), 5);
+  game.Play("wait 29.3\n");
+  EXPECT_EQ(widestSwing(), 0);
+  game.Play("wait 29.3\n");
+  EXPECT_GT(widestSwing(), 5);
 }
 
 // Every name the game screen's code looks up is in the shipped scene and templates.

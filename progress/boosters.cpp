@@ -157,7 +157,8 @@ engine::Task GamePage::BucketReward() {
 
 // Every other 30 s without a found word the finder button shakes sideways.
 void GamePage::IdleNudge() {
-  if (++boosters_.nudgeCount % 2 == 1) {
+  boosters_.nudgeToggle = !boosters_.nudgeToggle;
+  if (boosters_.nudgeToggle) {
     if (engine::Node* finder = W("searchLetterButton")) ShakePosition(*finder, 30, 1, 15, 0, true);
   }
 }
