@@ -227,7 +227,7 @@ TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
                          "homePanel",
                          "startButton",
                          "startButtonText",
-                         "dailyButton",
+                         "dailyPuzzleButton",
                          "noLevelsText",
                          "homeLevelText",
                          "gamePanel",

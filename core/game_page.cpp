@@ -96,7 +96,7 @@ void GamePage::SetTexts() {
       {"completeRestartText", Text(keys::kYenidenbasla)},
       {"completeHomeText", Text(keys::kAnasayfa)},
       {"startButtonText", Text(keys::kStart)},
-      {"dailyButtonText", Text(keys::kDailypuzzle)},
+      {"dailyPuzzleButtonText", Text(keys::kDailypuzzle)},
       {"kovaTitleText", Text(keys::kWordBucket)},
       {"shopTitleText", Text(keys::kShop)},
   };

@@ -37,7 +37,7 @@ void GamePage::LoadHomePage() {
     PlaySound(0, "sounds/homeMusic");
   }
   // After navigation, which enables the home buttons: without levels they stay off.
-  for (const char* name : {"startButton", "dailyButton"}) {
+  for (const char* name : {"startButton", "dailyPuzzleButton"}) {
     if (engine::Node* button = W(name)) button->interactable = playable;
   }
 }
