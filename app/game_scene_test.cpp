@@ -185,8 +185,8 @@ TEST(GameScene, TheIdleFinderShakesEveryOtherThirtySeconds) {
     float widest = 0;
     for (int frame = 0; frame < 40; ++frame) {
       game.Play("frames 1\n");
-      widest = std::max(widest,
-                        std::hypot(finder.anchoredPosition.x - home.x, finder.anchoredPosition.y - home.y));
+      widest = std::max(widest, std::abs(finder.anchoredPosition.x - home.x));
+      EXPECT_EQ(finder.anchoredPosition.y, home.y);
     }
     return widest;
   };

@@ -159,7 +159,8 @@ engine::Task GamePage::BucketReward() {
 void GamePage::IdleNudge() {
   boosters_.nudgeToggle = !boosters_.nudgeToggle;
   if (boosters_.nudgeToggle) {
-    if (engine::Node* finder = W("searchLetterButton")) ShakePosition(*finder, 30, 1, 15, 0, true);
+    if (engine::Node* finder = W("searchLetterButton"))
+      ShakePosition(*finder, engine::Vec2{30, 0}, 1, 15, 0, true);
   }
 }
 
