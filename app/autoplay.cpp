@@ -97,11 +97,11 @@ std::string Bot::NextTap() const {
     return "claimCollectButton";
   }
   if (Shown("successPanel") && Shown("completeNextButton")) return "completeNextButton";
-  for (const char* name :
-       {"giftPanel", "rateUsPanel", "sharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+  for (const char* name : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
+                           "dailyUnlockPanel", "oneTimeOfferPanel"}) {
     if (Shown(name)) return std::string(name) + "/" + name + "Window/placeholderContinueButton";
   }
-  if (Shown("homePanel") && Shown("playButton")) return "playButton";
+  if (Shown("homePanel") && Shown("startButton")) return "startButton";
   return {};
 }
 

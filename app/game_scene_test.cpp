@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "app/demo_splash.h"
@@ -105,6 +107,97 @@ TEST(GameScene, ADailyPuzzleOpensTheDaysRecord) {
   EXPECT_FALSE(game.Save().checkIfLevelSaved(20, "en"));
 }
 
+// One image flies to a target: the source hides at once, its copy heads
+// straight for the target with a slow start, lands after 0.4 s and is gone,
+// and the target is back at its own scale once its punch is over.
+TEST(GameScene, AnImageFlightLandsOnItsTargetAndLeavesNoCopy) {
+  FixtureGame game(3);
+  game.Play("wait 1\n");
+  engine::Node& source = *game.Engine().FindNode("coinIconImage");
+  engine::Node& target = *game.Engine().FindNode("startButton");
+  engine::Node& canvas = *game.Engine().FindNode("Canvas");
+  const engine::Vec2 from = source.WorldPosition();
+  const engine::Vec2 to = target.WorldPosition();
+  const engine::Vec2 way{to.x - from.x, to.y - from.y};
+  const float length2 = way.x * way.x + way.y * way.y;
+  ASSERT_GT(length2, 100 * 100);
+  const auto progress = [&](const engine::Node& n) {
+    const engine::Vec2 d{n.WorldPosition().x - from.x, n.WorldPosition().y - from.y};
+    const float along = (d.x * way.x + d.y * way.y) / length2;
+    const float across = (d.x * way.y - d.y * way.x) / length2;
+    return std::pair{along, across};
+  };
+  engine::Node* copy = game.Page().FlyImage(source, target, canvas);
+  ASSERT_NE(copy, nullptr);
+  game.Play("frames 1\n");
+  EXPECT_FALSE(source.Active());
+  EXPECT_NEAR(progress(*copy).first, 0, 0.02);
+  game.Play("wait 0.33\n");
+  ASSERT_EQ(canvas.Find(copy->Name()), copy);
+  const auto [along, across] = progress(*copy);
+  EXPECT_GT(along, 0.2);
+  EXPECT_LT(along, 0.8);
+  EXPECT_NEAR(across, 0, 0.02);
+  game.Play("wait 0.1\n");
+  EXPECT_EQ(canvas.Find(source.Name() + "Flight"), nullptr);
+  game.Play("wait 0.5\n");
+  EXPECT_EQ(target.scale.x, 1);
+  EXPECT_EQ(target.scale.y, 1);
+}
+
+// A full coin bar sends its coin and amount to the large-coin anchors, grown;
+// the next dialog starts them from home at their own size again, with the
+// folded bar back in place.
+TEST(GameScene, TheCoinRewardFliesToTheLargeCoinAnchorsAndComesHomeNextTime) {
+  FixtureGame game(10);
+  game.Play("wait 0.2\ntap startButton\nwait 4.5\n");
+  engine::Engine& engine = game.Engine();
+  engine::Node& coin = *engine.FindNode("goldCoinImage");
+  engine::Node& amount = *engine.FindNode("coinAmountText");
+  const engine::Vec2 coinHome = coin.anchoredPosition;
+  const engine::Vec2 amountHome = amount.anchoredPosition;
+  game.Play("swipe 3 5\nwait 1\nswipe 6 8\nwait 3\nexpect state outcome \"coins\"\nwait 4\n");
+  const auto near = [](engine::Vec2 a, engine::Vec2 b) {
+    return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1;
+  };
+  EXPECT_TRUE(near(coin.WorldPosition(), engine.FindNode("largeCoinAnchor")->WorldPosition()));
+  EXPECT_TRUE(near(amount.WorldPosition(), engine.FindNode("largeCoinTextAnchor")->WorldPosition()));
+  EXPECT_FLOAT_EQ(coin.scale.x, 2);
+  EXPECT_FLOAT_EQ(amount.scale.x, 1.6f);
+  EXPECT_FLOAT_EQ(engine.FindNode("goldBarText")->scale.x, 0);
+  game.Play("tap claimCollectButton\nwait 1.5\ntap completeNextButton\nwait 4.5\n");
+  game.Play("swipe 3 5\nwait 1\nswipe 6 8\nwait 3\nexpect state outcome \"none\"\n");
+  EXPECT_TRUE(near(coin.anchoredPosition, coinHome));
+  EXPECT_TRUE(near(amount.anchoredPosition, amountHome));
+  EXPECT_FLOAT_EQ(coin.scale.x, 1);
+  EXPECT_FLOAT_EQ(amount.scale.x, 1);
+  EXPECT_FLOAT_EQ(engine.FindNode("goldBarText")->scale.x, 1);
+}
+
+// Every 30 s without a found word the nudge flips; the finder shakes on the
+// first flip, stays still on the second and shakes again on the third.
+TEST(GameScene, TheIdleFinderShakesEveryOtherThirtySeconds) {
+  FixtureGame game(3);
+  game.Play("wait 0.2\ntap startButton\nwait 4.5\n");
+  engine::Node& finder = *game.Engine().FindNode("searchLetterButton");
+  const engine::Vec2 home = finder.anchoredPosition;
+  const auto widestSwing = [&] {
+    float widest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      game.Play("frames 1\n");
+      widest = std::max(widest, std::abs(finder.anchoredPosition.x - home.x));
+      EXPECT_EQ(finder.anchoredPosition.y, home.y);
+    }
+    return widest;
+  };
+  game.Play("wait 25.5\n");
+  EXPECT_GT(widestSwing(), 5);
+  game.Play("wait 29.3\n");
+  EXPECT_EQ(widestSwing(), 0);
+  game.Play("wait 29.3\n");
+  EXPECT_GT(widestSwing(), 5);
+}
+
 // Every name the game screen's code looks up is in the shipped scene and templates.
 TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
   services::ScratchFolder folder;
@@ -132,9 +225,9 @@ TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
   const char* names[] = {"Canvas",
                          "backgroundImage",
                          "homePanel",
-                         "playButton",
-                         "playButtonText",
-                         "dailyButton",
+                         "startButton",
+                         "startButtonText",
+                         "dailyPuzzleButton",
                          "noLevelsText",
                          "homeLevelText",
                          "gamePanel",
@@ -213,17 +306,17 @@ TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
                          "sonInfoText",
                          "completeRestartButton",
                          "completeHomeButton",
-                         "shopPanel",
+                         "shopPage",
                          "shopCloseButton",
                          "giftPanel",
                          "rateUsPanel",
-                         "sharePanel",
+                         "whatsappSharePanel",
                          "wellcomePanel",
                          "dailyUnlockPanel",
                          "oneTimeOfferPanel"};
   for (const char* name : names) EXPECT_NE(engine.FindNode(name), nullptr) << name;
-  for (const char* panel :
-       {"giftPanel", "rateUsPanel", "sharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+  for (const char* panel : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
+                            "dailyUnlockPanel", "oneTimeOfferPanel"}) {
     EXPECT_NE(engine.FindNode(panel)->Find("placeholderContinueButton"), nullptr) << panel;
   }
   engine::Node& canvas = *engine.FindNode("Canvas");

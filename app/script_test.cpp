@@ -7,7 +7,7 @@ namespace {
 
 TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   const auto script = ParseScript(
-      "# start\n\nframes 3\nwait 0.5\ntap playButton\nswipe 0 2\npress 4\ndrag 5\nrelease\nkey back\r\n"
+      "# start\n\nframes 3\nwait 0.5\ntap startButton\nswipe 0 2\npress 4\ndrag 5\nrelease\nkey back\r\n"
       "pause\nresume\nclock 2026-02-28T23:59:30\nprint coinText\nstate\nscreenshot out.png\n"
       "expect coinText text Level 12 <color=#ffaf14>x</color>\nexpect state panels [\"homePanel\"]\n"
       "expect letterPanel hidden\nexpect coinText scale 1.2\nexpect scene 1\nexpect sound 1 sounds/coin");
@@ -18,7 +18,7 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(c[0].count, 3);
   EXPECT_EQ(c[0].line, 3);
   EXPECT_DOUBLE_EQ(c[1].seconds, 0.5);
-  EXPECT_EQ(c[2].name, "playButton");
+  EXPECT_EQ(c[2].name, "startButton");
   EXPECT_EQ(c[3].cellA, 0);
   EXPECT_EQ(c[3].cellB, 2);
   EXPECT_EQ(c[7].op, ScriptOp::KeyBack);  // a CRLF line still reads

@@ -62,7 +62,6 @@ void GamePage::BindButtons() {
   const auto bind = [this](std::string_view name, void (GamePage::*handler)()) {
     if (engine::Node* button = W(name)) button->onClick = [this, handler] { (this->*handler)(); };
   };
-  bind("playButton", &GamePage::PlayButtonClick);
   bind("backButton", &GamePage::HandleBackPress);
   bind("searchLetterButton", &GamePage::SearchLetterButtonClick);
   bind("shuffleButton", &GamePage::ShuffleButtonClick);
@@ -76,8 +75,8 @@ void GamePage::BindButtons() {
   bind("completeHomeButton", &GamePage::completeHomeButtonClick);
   bind("shopButton", &GamePage::OpenShopPlaceholder);
   bind("shopCloseButton", &GamePage::CloseShopPlaceholder);
-  for (const char* panel :
-       {"giftPanel", "rateUsPanel", "sharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+  for (const char* panel : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
+                            "dailyUnlockPanel", "oneTimeOfferPanel"}) {
     if (engine::Node* node = W(panel)) {
       if (engine::Node* button = node->Find("placeholderContinueButton")) {
         button->onClick = [this] { ClosePlaceholderPanel(); };
@@ -96,8 +95,8 @@ void GamePage::SetTexts() {
       {"claimCollectx2Text", Text(keys::kCollect) + " x 2"},
       {"completeRestartText", Text(keys::kYenidenbasla)},
       {"completeHomeText", Text(keys::kAnasayfa)},
-      {"playButtonText", Text(keys::kPlay)},
-      {"dailyButtonText", Text(keys::kDailypuzzle)},
+      {"startButtonText", Text(keys::kStart)},
+      {"dailyPuzzleButtonText", Text(keys::kDailypuzzle)},
       {"kovaTitleText", Text(keys::kWordBucket)},
       {"shopTitleText", Text(keys::kShop)},
   };
@@ -106,14 +105,8 @@ void GamePage::SetTexts() {
   }
 }
 
-void GamePage::PlayButtonClick() {
-  if (!flow_.HasContent()) return;
-  PlaySound(1, "sounds/buttonSound");
-  LoadGamePage(-1, "normal");
-}
-
 void GamePage::CloseShopPlaceholder() {
-  if (engine::Node* shop = W("shopPanel")) shop->SetActive(false);
+  if (engine::Node* shop = W("shopPage")) shop->SetActive(false);
 }
 
 void GamePage::LoadContent() {
@@ -143,8 +136,8 @@ void GamePage::Update() {
   if (paused_) return;
   const auto time = static_cast<float>(GetEngine().Time());
   // 1. Input, unless a dialog covers the grid.
-  if (flow_.stateback == 1 && !completion_.dialogOpen && W("shopPanel") != nullptr &&
-      !W("shopPanel")->Active() && !W("kovaPanel")->Active() && gridView_.grid.CellCount() > 0) {
+  if (flow_.stateback == 1 && !completion_.dialogOpen && W("shopPage") != nullptr &&
+      !W("shopPage")->Active() && !W("kovaPanel")->Active() && gridView_.grid.CellCount() > 0) {
     ControlTouchInput();
   }
   // 2. The tutorial hand comes with the tutorial.
@@ -168,7 +161,7 @@ void GamePage::Update() {
   // 6. Back key.
   if (GetEngine().Input().BackPressed()) {
     const bool ownPanel = (W("kovaPanel") != nullptr && W("kovaPanel")->Active()) ||
-                          (W("shopPanel") != nullptr && W("shopPanel")->Active());
+                          (W("shopPage") != nullptr && W("shopPage")->Active());
     if (ownPanel) {
       HandleBackPress();
     } else {

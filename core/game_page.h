@@ -47,8 +47,9 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void LoadGamePage(std::int32_t levelno, std::string_view playType);
   void SetLevelText(std::string_view _playtype, std::int32_t _level);
   void LoadHomePage();
-  void PlayButtonClick();
   void HandleBackPress();
+  // Flies a copy of `source` to `target` under `parent` (the daily star); returns the copy.
+  engine::Node* FlyImage(engine::Node& source, engine::Node& target, engine::Node& parent);
 
   // Home, settings, languages and the back key.
   [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
@@ -148,7 +149,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void showOneTimeOffer() { NextChainPanel("oneTimeOfferPanel"); }
   void showGift() { NextChainPanel("giftPanel"); }
   void showRateUs() { NextChainPanel("rateUsPanel"); }
-  void showWhatsappShare() { NextChainPanel("sharePanel"); }
+  void showWhatsappShare() { NextChainPanel("whatsappSharePanel"); }
   void ShowWellcomePanel() { NextChainPanel("wellcomePanel"); }
   void showDailyPuzzleUnlockPanel() { NextChainPanel("dailyUnlockPanel"); }
   [[nodiscard]] bool CheckIfAppInstalled() const { return false; }
@@ -165,6 +166,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   LevelWords words_;
   progress::BoosterState boosters_;
   progress::CompletionState completion_;
+  // Where the dialog's reward widgets sit before they fly to the large-coin anchors.
+  std::vector<std::pair<engine::Node*, engine::Vec2>> rewardHomes_;
   mutable std::map<std::string, engine::Node*, std::less<>> widgets_;
   std::string warningText_;
   int warningGeneration_ = 0;

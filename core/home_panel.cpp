@@ -14,8 +14,8 @@ void GamePage::LoadHomePage() {
   gridView_.selection.reset();
   DestroyQuoteSlots();
   words_ = {};
-  for (const char* name : {"gamePanel", "successPanel", "shopPanel", "kovaPanel", "giftPanel", "rateUsPanel",
-                           "sharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+  for (const char* name : {"gamePanel", "successPanel", "shopPage", "kovaPanel", "giftPanel", "rateUsPanel",
+                           "whatsappSharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
     if (engine::Node* node = W(name)) node->SetActive(false);
   }
   if (engine::Node* home = W("homePanel")) home->SetActive(true);
@@ -24,10 +24,7 @@ void GamePage::LoadHomePage() {
     line->SetActive(!playable);
     line->SetText(NoLevelsText(flow_.user_language));
   }
-  for (const char* name : {"playButton", "dailyButton"}) {
-    if (engine::Node* button = W(name)) button->interactable = playable;
-  }
-  if (engine::Node* label = W("playButtonText")) label->SetText(Text(shell::text_keys::kPlay));
+  if (engine::Node* label = W("startButtonText")) label->SetText(Text(shell::text_keys::kStart));
   if (engine::Node* level = W("homeLevelText")) {
     level->SetText(Text(shell::text_keys::kLevel) + " " +
                    std::to_string(context_.saveManager.getUserLevel(flow_.user_language)));
@@ -39,12 +36,18 @@ void GamePage::LoadHomePage() {
     GetEngine().Audio().Stop(5);
     PlaySound(0, "sounds/homeMusic");
   }
+  // After navigation, which enables the home buttons: without levels they stay off.
+  for (const char* name : {"startButton", "dailyPuzzleButton"}) {
+    if (engine::Node* button = W(name)) button->interactable = playable;
+  }
 }
 
 // Home and navigation borrow the level flow through a host made of callbacks.
 void GamePage::CreateNavigation() {
   navHost_ = std::make_unique<shell::FunctionNavigationHost>(flow_.stateback);
-  navHost_->loadGamePage = [this](int level, std::string_view type) { LoadGamePage(level, type); };
+  navHost_->loadGamePage = [this](int level, std::string_view type) {
+    if (flow_.HasContent()) LoadGamePage(level, type);
+  };
   navHost_->loadHomePage = [this] { LoadHomePage(); };
   navHost_->setLevelText = [this](std::string_view type, int level) { SetLevelText(type, level); };
   navHost_->destroyLetterTiles = [this] { DestroyTiles(); };
@@ -65,7 +68,7 @@ void GamePage::CreateNavigation() {
 
 void GamePage::HandleBackPress() {
   engine::Node* kova = W("kovaPanel");
-  engine::Node* shop = W("shopPanel");
+  engine::Node* shop = W("shopPage");
   if (kova != nullptr && kova->Active()) {
     CloseKova();
   } else if (shop != nullptr && shop->Active()) {

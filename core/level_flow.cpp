@@ -43,8 +43,8 @@ void GamePage::LoadGamePage(std::int32_t levelno, std::string_view playType) {
 
   // Screens: the game screen alone, dialogs closed, the quote panel shrunk.
   for (const char* name :
-       {"homePanel", "successPanel", "successSonPanel", "shopPanel", "kovaPanel", "giftPanel", "rateUsPanel",
-        "sharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+       {"homePanel", "successPanel", "successSonPanel", "shopPage", "kovaPanel", "giftPanel", "rateUsPanel",
+        "whatsappSharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
     Show(W(name), false);
   }
   Show(W("gamePanel"), true);

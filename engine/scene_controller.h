@@ -76,6 +76,10 @@ class SceneController {
                             float randomness = 90, bool fadeOut = true) {
     return Own(Tweens().ShakePosition(node, strength, seconds, vibrato, randomness, fadeOut));
   }
+  TweenHandle ShakePosition(Node& node, Vec2 strength, float seconds, int vibrato = 10, float randomness = 90,
+                            bool fadeOut = true) {
+    return Own(Tweens().ShakePosition(node, strength, seconds, vibrato, randomness, fadeOut));
+  }
   TweenHandle ValueTo(float from, float to, float seconds, std::function<void(float)> set) {
     return Tweens().ValueTo(this, from, to, seconds, std::move(set));
   }

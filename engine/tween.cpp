@@ -179,6 +179,13 @@ TweenHandle TweenRunner::ShakePosition(Node& node, float strength, float seconds
   return h;
 }
 
+TweenHandle TweenRunner::ShakePosition(Node& node, Vec2 strength, float seconds, int vibrato,
+                                       float randomness, bool fadeOut) {
+  TweenHandle h = ShakePosition(node, strength.x, seconds, vibrato, randomness, fadeOut);
+  tweens_.back()->to = strength;
+  return h;
+}
+
 TweenHandle TweenRunner::ValueTo(const void* owner, float from, float to, float seconds,
                                  std::function<void(float)> set) {
   TweenHandle h = Add(Kind::Value, nullptr, owner, seconds);
@@ -259,8 +266,16 @@ void TweenRunner::Capture(State& s) {
     s.path.assign(1, Vec2{});
     for (int i = 1; i < steps; ++i) {
       const float fade = s.fadeOut ? 1 - static_cast<float>(i) / static_cast<float>(steps) : 1;
-      angle += 180 + spread(random_);
-      s.path.push_back(Vec2{std::cos(angle * kDegToRad), std::sin(angle * kDegToRad)} * (s.to.x * fade));
+      const float turn = spread(random_);
+      angle += 180 + turn;
+      if (s.to.x == 0 || s.to.y == 0) {
+        // One axis: swing to alternate sides, the randomness shortening the swing.
+        const float side = (i % 2 == 1 ? 1.0f : -1.0f) * std::cos(turn * kDegToRad) * fade;
+        s.path.push_back(s.to * side);
+      } else {
+        s.path.push_back(Vec2{std::cos(angle * kDegToRad) * s.to.x, std::sin(angle * kDegToRad) * s.to.y} *
+                         fade);
+      }
     }
     s.path.push_back(Vec2{});
   }

@@ -75,6 +75,9 @@ class TweenRunner {
                          bool fadeOut = true);
   TweenHandle ShakePosition(Node& node, float strength, float seconds, int vibrato = 10,
                             float randomness = 90, bool fadeOut = true);
+  // Per axis: a zero component keeps the node still on that axis.
+  TweenHandle ShakePosition(Node& node, Vec2 strength, float seconds, int vibrato = 10, float randomness = 90,
+                            bool fadeOut = true);
   // Any float, through a setter; owned by `owner`.
   TweenHandle ValueTo(const void* owner, float from, float to, float seconds, std::function<void(float)> set);
   // Just a timer: runs the callback after `seconds`.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -87,6 +88,19 @@ TEST_F(TweenTest, PunchAndShakeReturnToRest) {
   }
   EXPECT_TRUE(moved);
   EXPECT_EQ(node.scale, (Vec2{1, 1}));
+  EXPECT_EQ(node.anchoredPosition, (Vec2{5, 7}));
+}
+
+TEST_F(TweenTest, AnAxisShakeLeavesTheOtherAxisAlone) {
+  node.anchoredPosition = {5, 7};
+  tweens.ShakePosition(node, Vec2{30, 0}, 1, 15, 0);
+  float widest = 0;
+  for (int i = 0; i < 70; ++i) {
+    tweens.Update(1.0f / 60);
+    widest = std::max(widest, std::abs(node.anchoredPosition.x - 5));
+    ASSERT_EQ(node.anchoredPosition.y, 7) << "frame " << i;
+  }
+  EXPECT_GT(widest, 10);  // full swings, not a sliver of a random direction
   EXPECT_EQ(node.anchoredPosition, (Vec2{5, 7}));
 }
 

@@ -157,13 +157,15 @@ engine::Task GamePage::BucketReward() {
 
 // Every other 30 s without a found word the finder button shakes sideways.
 void GamePage::IdleNudge() {
-  if (++boosters_.nudgeCount % 2 == 1) {
-    if (engine::Node* finder = W("searchLetterButton")) ShakePosition(*finder, 30, 1, 15, 0, true);
+  boosters_.nudgeToggle = !boosters_.nudgeToggle;
+  if (boosters_.nudgeToggle) {
+    if (engine::Node* finder = W("searchLetterButton"))
+      ShakePosition(*finder, engine::Vec2{30, 0}, 1, 15, 0, true);
   }
 }
 
 void GamePage::OpenShopPlaceholder() {
-  if (engine::Node* shop = W("shopPanel")) shop->SetActive(true);
+  if (engine::Node* shop = W("shopPage")) shop->SetActive(true);
 }
 
 }  // namespace pelorine::core

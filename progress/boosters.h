@@ -1,5 +1,5 @@
 // State of the boosters: free counts, the finder's target and progress, the
-// idle nudge counter and the prices of the economy in force.
+// idle nudge flag and the prices of the economy in force.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@ struct BoosterState {
   std::int32_t freeshufflecount = 0;
   std::vector<std::int32_t> buldumkelimebuttonid;  // the finder's target tiles
   std::int32_t buldumkelimebuttonidindex = 0;      // how many of them are marked
-  std::int32_t nudgeCount = 0;
+  bool nudgeToggle = false;  // flips every idle 30 s; the finder shakes when it turns on
   bool shuffling = false;
 };
 

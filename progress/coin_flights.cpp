@@ -1,5 +1,6 @@
-// Flights of GamePage: letters to the quote slot or the bucket, and the
-// seven-coin burst to the coin counter after a payout.
+// Flights of GamePage: one image to a target (the daily star), letters to the
+// quote slot or the bucket, and the seven-coin burst to the coin counter after
+// a payout.
 #include <array>
 
 #include "core/game_page.h"
@@ -74,6 +75,30 @@ void GamePage::FlyLettersToTarget(std::span<const std::int32_t> cells, engine::N
           PunchScale(target, {0.2f, 0.2f}, 0.4f).OnComplete([&target] { target.scale = {1, 1}; });
         });
   }
+}
+
+// A copy of `source` flies from the source's place to `target` under `parent`;
+// the source stays hidden, the target takes a punch when the copy lands.
+engine::Node* GamePage::FlyImage(engine::Node& source, engine::Node& target, engine::Node& parent) {
+  auto copy = std::make_unique<engine::Node>(source.Name() + "Flight", engine::NodeKind::Image);
+  copy->image = source.image;
+  copy->pivot = source.pivot;
+  copy->scale = source.scale;
+  copy->rotation = source.rotation;
+  copy->SetSize(source.RectSize());
+  const engine::Vec2 from = source.WorldPosition();
+  const engine::Vec2 centre = parent.WorldPosition();
+  copy->anchoredPosition = {from.x - centre.x, from.y - centre.y};
+  engine::Node& flying = parent.AddChild(std::move(copy));
+  source.SetActive(false);
+  const engine::Vec2 to = target.WorldPosition();
+  AnchorMoveTo(flying, {to.x - centre.x, to.y - centre.y}, 0.4f)
+      .SetEase(engine::Ease::InCirc)
+      .OnComplete([this, &flying, &target] {
+        GetEngine().Destroy(flying);
+        PunchScale(target, {0.2f, 0.2f}, 0.4f).OnComplete([&target] { target.scale = {1, 1}; });
+      });
+  return &flying;
 }
 
 // Seven coins burst from `from` (or from their panel) and fly to the coin

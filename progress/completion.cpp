@@ -67,6 +67,20 @@ engine::Task GamePage::DialogSuccess(float delaytime) {
     caption->SetText(early ? "Part 1" : CityList::getCityName(next));
     caption->scale = {1, 1};
   }
+  // The reward widgets start from home at their own size each time.
+  if (rewardHomes_.empty()) {
+    for (const char* name : {"goldCoinImage", "coinAmountText", "pictureThumbImage"}) {
+      if (engine::Node* node = W(name)) rewardHomes_.emplace_back(node, node->anchoredPosition);
+    }
+  }
+  for (const auto& [node, home] : rewardHomes_) {
+    node->anchoredPosition = home;
+    node->scale = {1, 1};
+  }
+  for (const char* name :
+       {"goldBarBack", "goldBarFill", "goldBarText", "pictureBarBack", "pictureBarFill", "pictureBarText"}) {
+    if (engine::Node* node = W(name)) node->scale = {1, 1};
+  }
   const int claim = progress::ClaimAmount(false, iapOptimized_);
   if (engine::Node* amount = W("coinAmountText")) amount->SetText("+" + std::to_string(claim));
 
@@ -111,10 +125,29 @@ engine::Task GamePage::DialogSuccess(float delaytime) {
   } else {
     DelayedCall(1.5f, [this] { PlaySound(1, "sounds/rewardSuccessSound"); });
     const bool coins = plan.outcome == progress::CompletionOutcome::Coins;
-    for (const char* name : coins ? std::array{"goldBarPanel", "pictureBarPanel"}
-                                  : std::array{"pictureBarPanel", "goldBarPanel"}) {
+    // The finished bar folds away around its reward, the other bar entirely.
+    for (const char* name :
+         coins ? std::array{"goldBarBack", "goldBarFill", "goldBarText", "pictureBarPanel"}
+               : std::array{"pictureBarBack", "pictureBarFill", "pictureBarText", "goldBarPanel"}) {
       if (engine::Node* node = W(name)) ScaleTo(*node, 0, 0.6f).SetDelay(1.5f);
     }
+    // The reward itself grows and flies to the large-coin anchor above the claim.
+    DelayedCall(1.5f, [this, coins] {
+      const auto fly = [this](const char* name, const char* anchorName, float scale) {
+        engine::Node* node = W(name);
+        engine::Node* anchor = W(anchorName);
+        if (node == nullptr || anchor == nullptr) return;
+        MoveTo(*node, anchor->WorldPosition(), 1.5f);
+        ScaleTo(*node, scale, 1.5f);
+      };
+      if (coins) {
+        fly("goldCoinImage", "largeCoinAnchor", 2);
+        fly("coinAmountText", "largeCoinTextAnchor", 1.6f);
+      } else {
+        fly("pictureThumbImage", "largeCoinAnchor", 2);
+        if (engine::Node* caption = W("pictureCaptionText")) ScaleTo(*caption, 0, 0.5f);
+      }
+    });
     Show(nextButton, false);
     if (engine::Node* halo = W("RotationBackImage")) {
       halo->SetActive(true);
@@ -251,8 +284,8 @@ void GamePage::NextChainPanel(std::string_view panel) {
 }
 
 void GamePage::ClosePlaceholderPanel() {
-  for (const char* name :
-       {"giftPanel", "rateUsPanel", "sharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+  for (const char* name : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
+                           "dailyUnlockPanel", "oneTimeOfferPanel"}) {
     Show(W(name), false);
   }
   LoadGamePage(-1, "normal");

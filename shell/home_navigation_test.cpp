@@ -65,7 +65,7 @@ TEST_F(GameSceneFromStartup, EveryButtonRunsTheHandlerTheRuleNames) {
     EXPECT_TRUE(bound.contains(name)) << name;
   }
   // Buttons whose handlers belong to parts still to come; nothing else may be left unbound.
-  const std::set<std::string> later{"dailyButton", "wordFieldButton"};
+  const std::set<std::string> later{"wordFieldButton"};
   for (const auto& m : bindings.missing)
     EXPECT_TRUE(later.contains(m.button)) << m.button << " " << m.handler.name;
   std::function<void(const engine::Node&)> visit = [&](const engine::Node& n) {
