@@ -32,17 +32,35 @@ Status Validate(std::string_view json, std::string_view fileName) {
                ": not valid JSON (" + simdjson::error_message(e) + ")"};
 }
 
+// A checked text, ready for the on-demand reader; stays put while it is read.
+struct OpenJson {
+  OpenJson(std::string_view source, std::string_view fileName)
+      : json(source), text(source), reader{doc, text, fileName} {}
+  OpenJson(const OpenJson&) = delete;
+  OpenJson& operator=(const OpenJson&) = delete;
+
+  Status Start() {
+    if (auto valid = Validate(json, reader.file); !valid) return Error{valid.error()};
+    if (auto e = parser.iterate(text).get(doc)) {
+      return Error{std::string(reader.file) + ": not valid JSON (" + simdjson::error_message(e) + ")"};
+    }
+    return Ok{};
+  }
+
+  std::string_view json;
+  od::parser parser;
+  const simdjson::padded_string text;
+  od::document doc;
+  Reader reader;
+};
+
 }  // namespace
 
 Result<SceneFile> ParseSceneFile(std::string_view json, std::string_view fileName) {
-  if (auto valid = Validate(json, fileName); !valid) return Error{valid.error()};
-  od::parser parser;
-  const simdjson::padded_string text(json);
-  od::document doc;
-  Reader r{doc, text, fileName};
-  if (auto e = parser.iterate(text).get(doc)) {
-    return Error{std::string(fileName) + ": not valid JSON (" + simdjson::error_message(e) + ")"};
-  }
+  OpenJson open(json, fileName);
+  if (auto opened = open.Start(); !opened) return Error{opened.error()};
+  Reader& r = open.reader;
+  od::document& doc = open.doc;
   od::object obj;
   if (auto e = doc.get_object().get(obj)) return r.Fail("a scene file holds one object", e);
   SceneFile scene;
@@ -92,19 +110,11 @@ Result<SceneFile> ParseSceneFile(std::string_view json, std::string_view fileNam
 }
 
 Result<std::unique_ptr<Node>> ParseNodeFile(std::string_view json, std::string_view fileName) {
-  if (auto valid = Validate(json, fileName); !valid) return Error{valid.error()};
-  od::parser parser;
-  const simdjson::padded_string text(json);
-  od::document doc;
-  Reader r{doc, text, fileName};
-  if (auto e = parser.iterate(text).get(doc)) {
-    return Error{std::string(fileName) + ": not valid JSON (" + simdjson::error_message(e) + ")"};
-  }
+  OpenJson open(json, fileName);
+  if (auto opened = open.Start(); !opened) return Error{opened.error()};
   od::value v;
-  if (auto e = doc.get_value().get(v)) return r.Fail("a template file holds one node", e);
-  auto node = ReadNode(r, v, 0);
-  if (!node) return node;
-  return node;
+  if (auto e = open.doc.get_value().get(v)) return open.reader.Fail("a template file holds one node", e);
+  return ReadNode(open.reader, v, 0);
 }
 
 std::unique_ptr<Node> CloneNode(const Node& node) {
