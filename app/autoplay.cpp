@@ -7,8 +7,8 @@
 
 #include "app/script.h"
 #include "app/script_runner.h"
-#include "core/game_page.h"
 #include "core/grid_checks.h"
+#include "game/game_page.h"
 
 namespace pelorine::app {
 namespace {
@@ -66,9 +66,9 @@ class Bot {
     const engine::Node* node = engine_.FindNode(name);
     return node != nullptr && node->ActiveInHierarchy() && node->Opacity() > 0.99f && node->scale.x > 0.99f;
   }
-  engine::Status Move(core::GamePage& page);
+  engine::Status Move(game::GamePage& page);
   [[nodiscard]] std::string NextTap() const;
-  engine::Status Check(core::GamePage& page, std::string_view after);
+  engine::Status Check(game::GamePage& page, std::string_view after);
 
   engine::Engine& engine_;
   UsersDbOwner& owner_;
@@ -109,7 +109,7 @@ engine::Status Bot::Play(int levels) {
   int played = 0;
   int idle = 0;
   while (played < levels) {
-    auto* page = engine_.FindController<core::GamePage>();
+    auto* page = engine_.FindController<game::GamePage>();
     const std::string tap = page == nullptr ? std::string() : NextTap();
     bool acted = true;
     if (!tap.empty()) {
@@ -141,7 +141,7 @@ engine::Status Bot::Play(int levels) {
 
 // One move: mostly a hidden word, sometimes two stray letters, a shuffle or
 // the finder; then the checks once the grid has settled.
-engine::Status Bot::Move(core::GamePage& page) {
+engine::Status Bot::Move(game::GamePage& page) {
   const core::LetterGrid& grid = page.GridView().grid;
   const auto& remaining = page.Words().kalanKelimeler;
   const std::string& language = page.Flow().user_language;
@@ -186,7 +186,7 @@ engine::Status Bot::Move(core::GamePage& page) {
   return Check(page, what);
 }
 
-engine::Status Bot::Check(core::GamePage& page, std::string_view after) {
+engine::Status Bot::Check(game::GamePage& page, std::string_view after) {
   const auto fail = [&](const std::string& what) {
     return engine::Error{"autoplay: level " + std::to_string(page.Flow().userlevelno) + " after \"" +
                          std::string(after.substr(0, after.size() - 1)) + "\": " + what};

@@ -8,8 +8,8 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/users_db_owner.h"
-#include "core/game_page.h"
 #include "engine/backends/headless/headless_backend.h"
+#include "game/game_page.h"
 #include "services/desktop_services.h"
 #include "services/scratch_folder.h"
 
@@ -26,11 +26,11 @@ class FixtureGame {
     options.log = std::make_unique<services::MemoryLog>();
     services_ = services::MakeDesktopServices(std::move(options));
     controllers_.Add("GamePage", [this](engine::Engine& e) {
-      return std::make_unique<core::GamePage>(
-          e, core::GameContext{services_.context, owner_->Manager(), owner_->lclz()});
+      return std::make_unique<game::GamePage>(
+          e, game::GameContext{services_.context, owner_->Manager(), owner_->lclz()});
     });
     engine::EngineConfig config;
-    if (fixtureCatalogue) config.resourceRoots.emplace_back(PELORINE_SOURCE_DIR "/app/tests/game/fixture");
+    if (fixtureCatalogue) config.resourceRoots.emplace_back(PELORINE_SOURCE_DIR "/game/tests/fixture");
     config.resourceRoots.emplace_back(PELORINE_DATA_DIR);
     config.dataFolder = folder_.path();
     config.seed = 3;
@@ -50,7 +50,7 @@ class FixtureGame {
     const auto ran = runner.Run(*commands);
     ASSERT_TRUE(ran) << ran.error();
   }
-  core::GamePage& Page() { return *engine_->FindController<core::GamePage>(); }
+  game::GamePage& Page() { return *engine_->FindController<game::GamePage>(); }
   save::SaveManager& Save() { return owner_->Manager(); }
   engine::Engine& Engine() { return *engine_; }
 
@@ -211,8 +211,8 @@ TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
   std::unique_ptr<UsersDbOwner> owner;
   engine::ControllerRegistry controllers;
   controllers.Add("GamePage", [&](engine::Engine& e) {
-    return std::make_unique<core::GamePage>(
-        e, core::GameContext{services.context, owner->Manager(), owner->lclz()});
+    return std::make_unique<game::GamePage>(
+        e, game::GameContext{services.context, owner->Manager(), owner->lclz()});
   });
   engine::EngineConfig config;
   config.resourceRoots = {PELORINE_DATA_DIR};

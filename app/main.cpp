@@ -15,11 +15,11 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/users_db_owner.h"
-#include "core/game_page.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
+#include "game/game_page.h"
 #include "services/desktop_services.h"
 #include "shell/clock_adapters.h"
 #include "shell/shell_controllers.h"
@@ -50,7 +50,7 @@ engine::Result<std::string> ReadScript(const std::string& file) {
   if (file == "-") {
     return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   }
-  auto text = engine::ReadFile(file);
+  auto text = base::ReadFile(file);
   if (!text) return engine::Error{"--script " + file + ": cannot read the file"};
   return std::move(*text);
 }
@@ -114,7 +114,7 @@ int Run(int argc, char** argv) {
     script = std::move(*parsed);
   }
 
-  const engine::ResourceLocator locator(config.resourceRoots);
+  const base::ResourceLocator locator(config.resourceRoots);
   std::unique_ptr<engine::Backend> backend;
   if (headless) {
     backend = std::make_unique<engine::HeadlessBackend>();
@@ -157,14 +157,14 @@ int Run(int argc, char** argv) {
   controllers.Add("GamePage",
                   [&services, &owner](engine::Engine& e) -> std::unique_ptr<engine::SceneController> {
                     if (owner) {
-                      return std::make_unique<core::GamePage>(
-                          e, core::GameContext{services.context, owner->Manager(), owner->lclz()});
+                      return std::make_unique<game::GamePage>(
+                          e, game::GameContext{services.context, owner->Manager(), owner->lclz()});
                     }
                     auto* splash = e.FindController<shell::SplashScreen>();
                     if (splash == nullptr)
                       throw std::logic_error("the game scene opened without the start-up screen");
-                    return std::make_unique<core::GamePage>(
-                        e, core::GameContext{services.context, splash->savemanager(), splash->lclz});
+                    return std::make_unique<game::GamePage>(
+                        e, game::GameContext{services.context, splash->savemanager(), splash->lclz});
                   });
 
   engine::Engine engine(*backend, clock, controllers, std::move(config));

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "core/game_page.h"
+#include "game/game_page.h"
 #include "save/new_record.h"
 
 namespace pelorine::app {
@@ -15,7 +15,7 @@ save::LocalDateTime UsersDbOwner::Now() const {
 }
 
 void UsersDbOwner::showWarning(std::string_view text, int seconds) {
-  if (auto* page = engine_.FindController<core::GamePage>())
+  if (auto* page = engine_.FindController<game::GamePage>())
     page->showWarning(text, static_cast<float>(seconds));
 }
 

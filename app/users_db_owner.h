@@ -13,7 +13,7 @@
 #include "save/save_manager.h"
 #include "save/save_protocol.h"
 #include "services/log.h"
-#include "shell/localizable.h"
+#include "texts/localizable.h"
 
 namespace pelorine::app {
 
@@ -41,7 +41,7 @@ class UsersDbOwner final : public save::SceneQuery,
   };
   [[nodiscard]] save::Result<std::unique_ptr<Reloaded>> ReloadSaveFile();
   [[nodiscard]] Database_v1::Database& usersDb() { return usersDb_; }
-  [[nodiscard]] const shell::Localizable& lclz() const { return lclz_; }
+  [[nodiscard]] const texts::Localizable& lclz() const { return lclz_; }
 
   // Hooks of the save protocol.
   [[nodiscard]] std::string ActiveSceneName() const override { return engine_.SceneName(); }
@@ -57,7 +57,7 @@ class UsersDbOwner final : public save::SceneQuery,
  private:
   engine::Engine& engine_;
   services::Log& log_;
-  shell::Localizable lclz_;
+  texts::Localizable lclz_;
   save::PosixFileSystem files_;
   Database_v1::Database usersDb_;
   std::unique_ptr<save::SaveProtocol> protocol_;

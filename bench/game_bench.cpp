@@ -11,8 +11,8 @@
 #include <new>
 
 #include "app/users_db_owner.h"
-#include "core/game_page.h"
 #include "engine/backends/headless/headless_backend.h"
+#include "game/game_page.h"
 #include "services/desktop_services.h"
 #include "services/scratch_folder.h"
 
@@ -66,8 +66,8 @@ class BenchGame {
     options.log = std::make_unique<services::MemoryLog>();
     services_ = services::MakeDesktopServices(std::move(options));
     controllers_.Add("GamePage", [this](engine::Engine& e) {
-      return std::make_unique<core::GamePage>(
-          e, core::GameContext{services_.context, owner_->Manager(), owner_->lclz()});
+      return std::make_unique<game::GamePage>(
+          e, game::GameContext{services_.context, owner_->Manager(), owner_->lclz()});
     });
     engine::EngineConfig config;
     config.resourceRoots = {PELORINE_DATA_DIR};
@@ -79,7 +79,7 @@ class BenchGame {
         level;
   }
   void Boot() { (void)engine_->Boot(1); }
-  core::GamePage& Page() { return *engine_->FindController<core::GamePage>(); }
+  game::GamePage& Page() { return *engine_->FindController<game::GamePage>(); }
   engine::Engine& Engine() { return *engine_; }
   // Frames until the grid is built and every tile has landed.
   void Settle() {

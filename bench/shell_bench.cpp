@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/game_page.h"
 #include "engine/backends/headless/headless_backend.h"
+#include "game/game_page.h"
 #include "save/new_record.h"
 #include "save/nrbf_writer.h"
 #include "services/desktop_services.h"
@@ -36,8 +36,8 @@ void BM_StartupToFirstHomeFrame(benchmark::State& state) {
     shell::AddShellControllers(registry, services.context);
     registry.Add("GamePage", [&services](engine::Engine& e) {
       auto* splash = e.FindController<shell::SplashScreen>();
-      return std::make_unique<core::GamePage>(
-          e, core::GameContext{services.context, splash->savemanager(), splash->lclz});
+      return std::make_unique<game::GamePage>(
+          e, game::GameContext{services.context, splash->savemanager(), splash->lclz});
     });
     engine::HeadlessBackend backend;
     engine::VirtualClock clock;

@@ -5,13 +5,13 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shell/localizable.h"
-#include "shell/text_keys.h"
+#include "texts/localizable.h"
+#include "texts/text_keys.h"
 
 namespace {
 
-using pelorine::shell::Localizable;
-namespace text_keys = pelorine::shell::text_keys;
+using pelorine::texts::Localizable;
+namespace text_keys = pelorine::texts::text_keys;
 
 // Walks every key the game uses, so the hash and comparison see real key
 // lengths and the branch predictor cannot learn a single answer.

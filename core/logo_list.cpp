@@ -161,7 +161,7 @@ Result<std::vector<Logo>> ParseLogoList(std::string_view bytes, std::string_view
   return logos;
 }
 
-Result<std::vector<Logo>> LoadLogoList(const engine::ResourceLocator& locator, std::string_view language) {
+Result<std::vector<Logo>> LoadLogoList(const base::ResourceLocator& locator, std::string_view language) {
   const auto resources = ResourcesForLanguage(language);
   if (!resources) return std::vector<Logo>{};
   auto bytes = ReadContentResource(locator, resources->catalogue);

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/resources.h"
 #include "core/logo.h"
 #include "core/result.h"
-#include "engine/resources.h"
 
 namespace pelorine::core {
 
@@ -17,7 +17,7 @@ namespace pelorine::core {
 Result<std::vector<Logo>> ParseLogoList(std::string_view bytes, std::string_view source);
 
 // The language's catalogue (plain or gzip); empty for a code outside the table.
-Result<std::vector<Logo>> LoadLogoList(const engine::ResourceLocator& locator, std::string_view language);
+Result<std::vector<Logo>> LoadLogoList(const base::ResourceLocator& locator, std::string_view language);
 
 // Playable levels of the main sequence: the record count, except that the
 // 9665-record catalogue is played twice over from record 166 (19165 levels).

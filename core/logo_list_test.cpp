@@ -154,7 +154,7 @@ class LoadFromFolder : public ::testing::Test {
 TEST_F(LoadFromFolder, BorrowedCataloguesUnlistedCodesAndGzip) {
   Write("database/LogoListHR.json", Catalogue(3));
   Write("database/LogoListAZ.json.gz", Gzip(Catalogue(2)));
-  const engine::ResourceLocator locator({root_});
+  const base::ResourceLocator locator({root_});
 
   auto sr = LoadLogoList(locator, "sr");
   ASSERT_TRUE(sr.ok()) << sr.error().message;

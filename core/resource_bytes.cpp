@@ -46,11 +46,10 @@ Result<std::string> Gunzip(std::string_view bytes, std::string_view source, std:
   return out;
 }
 
-Result<std::string> ReadContentResource(const engine::ResourceLocator& locator,
-                                        std::string_view resourcePath) {
+Result<std::string> ReadContentResource(const base::ResourceLocator& locator, std::string_view resourcePath) {
   const auto path = locator.Find(resourcePath, {"", ".json", ".json.gz"});
   if (!path) return Error{std::string(resourcePath) + ": resource not found"};
-  auto bytes = engine::ReadFile(*path);
+  auto bytes = base::ReadFile(*path);
   if (!bytes) return Error{path->string() + ": cannot be read"};
   return std::move(*bytes);
 }

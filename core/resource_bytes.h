@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/resources.h"
 #include "core/result.h"
-#include "engine/resources.h"
 
 namespace pelorine::core {
 
@@ -22,8 +22,7 @@ Result<std::string> Gunzip(std::string_view bytes, std::string_view source,
 
 // Finds `resourcePath` as a bare name, ".json" or ".json.gz" and returns its
 // bytes as stored (the parsers inflate gzip); a missing file is an error.
-Result<std::string> ReadContentResource(const engine::ResourceLocator& locator,
-                                        std::string_view resourcePath);
+Result<std::string> ReadContentResource(const base::ResourceLocator& locator, std::string_view resourcePath);
 
 // "<source>: byte <offset>: <what>", the shape of every content parse error.
 Error ParseError(std::string_view source, std::size_t offset, std::string_view what);

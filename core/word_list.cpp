@@ -203,7 +203,7 @@ Result<WordList> ParseWordList(std::string_view bytes, std::string_view source) 
   return std::move(builder).Finish();
 }
 
-Result<WordList> LoadWordList(const engine::ResourceLocator& locator, std::string_view language) {
+Result<WordList> LoadWordList(const base::ResourceLocator& locator, std::string_view language) {
   const auto resources = ResourcesForLanguage(language);
   if (!resources) return WordList{};
   const auto bytes = ReadContentResource(locator, resources->dictionary);

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/resources.h"
 #include "core/result.h"
-#include "engine/resources.h"
 
 namespace pelorine::core {
 
@@ -56,6 +56,6 @@ class WordList {
 Result<WordList> ParseWordList(std::string_view bytes, std::string_view source);
 
 // The language's dictionary; empty for a code outside the table.
-Result<WordList> LoadWordList(const engine::ResourceLocator& locator, std::string_view language);
+Result<WordList> LoadWordList(const base::ResourceLocator& locator, std::string_view language);
 
 }  // namespace pelorine::core

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/resources.h"
+#include "base/resources.h"
 
 namespace pelorine::engine {
 
 void AudioChannels::Play(int channel, std::string_view clip, bool loop, float volume) {
-  if (!ResourceLocator::IsValidPath(clip)) return;
+  if (!base::ResourceLocator::IsValidPath(clip)) return;
   Channel& c = channels_[channel];
   c = Channel{};
   c.clip = std::string(clip);

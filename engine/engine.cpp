@@ -13,7 +13,7 @@ namespace pelorine::engine {
 namespace {
 
 // "scenes/build.json": {"scenes": ["Splash", "HomePage", …]}, index = position.
-Result<std::vector<std::string>> ReadBuildList(const ResourceLocator& resources) {
+Result<std::vector<std::string>> ReadBuildList(const base::ResourceLocator& resources) {
   const auto text = resources.ReadText("scenes/build", {".json"});
   if (!text) return Error{"scenes/build.json: not found in the resource folders"};
   simdjson::dom::parser parser;
@@ -28,7 +28,7 @@ Result<std::vector<std::string>> ReadBuildList(const ResourceLocator& resources)
   std::vector<std::string> names;
   for (auto item : scenes) {
     std::string_view name;
-    if (item.get_string().get(name) != simdjson::SUCCESS || !ResourceLocator::IsValidPath(name)) {
+    if (item.get_string().get(name) != simdjson::SUCCESS || !base::ResourceLocator::IsValidPath(name)) {
       return Error{"scenes/build.json: every scene is a plain name"};
     }
     names.emplace_back(name);
@@ -177,8 +177,8 @@ Result<Node*> Engine::Instantiate(std::string_view templateName, Node& parent) {
   auto it = templates_.find(templateName);
   if (it == templates_.end()) {
     const std::string path = "scenes/templates/" + std::string(templateName);
-    const auto text =
-        ResourceLocator::IsValidPath(templateName) ? resources_.ReadText(path, {".json"}) : std::nullopt;
+    const auto text = base::ResourceLocator::IsValidPath(templateName) ? resources_.ReadText(path, {".json"})
+                                                                       : std::nullopt;
     if (!text)
       return Error{"no template \"" + std::string(templateName) + "\" in this scene or " + path + ".json"};
     auto node = ParseNodeFile(*text, path + ".json");

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/resources.h"
 #include "engine/audio_channels.h"
 #include "engine/backend.h"
 #include "engine/canvas.h"
@@ -19,7 +20,6 @@
 #include "engine/device.h"
 #include "engine/node.h"
 #include "engine/pointer_input.h"
-#include "engine/resources.h"
 #include "engine/result.h"
 #include "engine/scene_controller.h"
 #include "engine/task.h"
@@ -102,7 +102,7 @@ class Engine final : public NodeObserver {
   [[nodiscard]] TweenRunner& Tweens() { return tweens_; }
   [[nodiscard]] TaskRunner& Tasks() { return tasks_; }
   [[nodiscard]] AudioChannels& Audio() { return audio_; }
-  [[nodiscard]] const ResourceLocator& Resources() const { return resources_; }
+  [[nodiscard]] const base::ResourceLocator& Resources() const { return resources_; }
   // A text resource by path, tried as .json, .txt and bare.
   [[nodiscard]] std::optional<std::string> LoadText(std::string_view path) const;
   [[nodiscard]] bool HasPicture(std::string_view path) const;
@@ -130,7 +130,7 @@ class Engine final : public NodeObserver {
   DeviceClock& clock_;
   const ControllerRegistry& registry_;
   EngineConfig config_;
-  ResourceLocator resources_;
+  base::ResourceLocator resources_;
   RandomFactory randoms_;
   // Runners outlive the trees: destroying nodes tells them.
   TweenRunner tweens_;

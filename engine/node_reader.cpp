@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "base/resources.h"
 #include "engine/json_locate.h"
-#include "engine/resources.h"
 
 namespace pelorine::engine::scene_json {
 namespace {
@@ -265,7 +265,8 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
   if (key == "sprite") {
     auto s = ReadString(r, val, key);
     if (!s) return Error{s.error()};
-    if (!ResourceLocator::IsValidPath(*s)) return r.Fail("sprite \"" + *s + "\" is not a resource path");
+    if (!base::ResourceLocator::IsValidPath(*s))
+      return r.Fail("sprite \"" + *s + "\" is not a resource path");
     node.image.sprite = *s;
     return Ok{};
   }

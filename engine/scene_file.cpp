@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
+#include "base/resources.h"
 #include "engine/json_locate.h"
 #include "engine/node_reader.h"
-#include "engine/resources.h"
 
 namespace pelorine::engine {
 namespace {

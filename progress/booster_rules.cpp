@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/text_keys.h"
+#include "texts/text_keys.h"
 
 namespace pelorine::progress {
 namespace {
@@ -47,11 +47,11 @@ std::vector<std::int32_t> SearchLine(const core::LetterGrid& grid, const std::ve
 }  // namespace
 
 std::string_view SearchLetterPriceKey(bool optimizedEconomy) {
-  return optimizedEconomy ? shell::text_keys::kSearchLetterCoinNew : shell::text_keys::kSearchLetterCoin;
+  return optimizedEconomy ? texts::text_keys::kSearchLetterCoinNew : texts::text_keys::kSearchLetterCoin;
 }
 
 std::string_view ShufflePriceKey(bool optimizedEconomy) {
-  return optimizedEconomy ? shell::text_keys::kShuffleCoinNew : shell::text_keys::kShuffleCoin;
+  return optimizedEconomy ? texts::text_keys::kShuffleCoinNew : texts::text_keys::kShuffleCoin;
 }
 
 bool CanAfford(std::int32_t freeCount, std::int32_t coins, std::int32_t price) {

@@ -14,8 +14,8 @@
 #include "services/remote_config.h"
 #include "services/service_context.h"
 #include "shell/button_binding.h"
-#include "shell/localizable.h"
 #include "shell/navigation_host.h"
+#include "texts/localizable.h"
 
 namespace pelorine::shell {
 
@@ -126,7 +126,7 @@ class HomeNavigation {
   NavigationHost& host_;
   SplashScreen* splash_ = nullptr;
   services::ServiceContext* services_ = nullptr;
-  Localizable lclz_;
+  texts::Localizable lclz_;
   NavigationState state_;
   ButtonBinder binder_;
   ButtonBinder::Outcome bindings_;

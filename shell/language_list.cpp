@@ -12,9 +12,9 @@ std::string_view LanguageCodeForButton(int index) {
   return InList(index) ? kLanguageButtonCodes[static_cast<std::size_t>(index)] : std::string_view("en");
 }
 
-std::string_view LanguageButtonLabel(const Localizable& lclz, int index) {
+std::string_view LanguageButtonLabel(const texts::Localizable& lclz, int index) {
   if (!InList(index)) return {};
-  return lclz.getString(text_keys::kLanguageLabels[static_cast<std::size_t>(index)], "tr");
+  return lclz.getString(texts::text_keys::kLanguageLabels[static_cast<std::size_t>(index)], "tr");
 }
 
 }  // namespace pelorine::shell

@@ -23,7 +23,7 @@ TEST(LanguageList, CodesAndLabelsOfTheButtons) {
       {28, "fa", "SHQIP"},    {31, "ky", "AZƏRBAYCAN"},
       {32, "sr", "HRVATSKI"},
   };
-  const Localizable lclz;
+  const texts::Localizable lclz;
   for (const Case& c : cases) {
     EXPECT_EQ(LanguageCodeForButton(c.index), c.code) << c.index;
     EXPECT_EQ(LanguageButtonLabel(lclz, c.index), c.label) << c.index;
@@ -33,7 +33,7 @@ TEST(LanguageList, CodesAndLabelsOfTheButtons) {
 }
 
 TEST(LanguageList, EveryButtonHasItsOwnSavedRowAndARealLabel) {
-  const Localizable lclz;
+  const texts::Localizable lclz;
   std::set<std::string_view> codes;
   for (int i = 0; i < 33; ++i) {
     const std::string_view code = LanguageCodeForButton(i);
@@ -41,7 +41,7 @@ TEST(LanguageList, EveryButtonHasItsOwnSavedRowAndARealLabel) {
     codes.insert(code);
     const std::string_view label = LanguageButtonLabel(lclz, i);
     EXPECT_NE(label, "error") << i;
-    EXPECT_NE(label, Localizable::kNoTranslation) << i;
+    EXPECT_NE(label, texts::Localizable::kNoTranslation) << i;
   }
   EXPECT_EQ(codes.size(), 33U);
 }

@@ -4,11 +4,11 @@
 #include "shell/home_navigation.h"
 #include "shell/language_list.h"
 #include "shell/splash_screen.h"
-#include "shell/text_keys.h"
+#include "texts/text_keys.h"
 
 namespace pelorine::shell {
 
-namespace tk = text_keys;
+namespace tk = texts::text_keys;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "save/save_hooks.h"
 #include "services/analytics_service.h"
 #include "services/log.h"
-#include "shell/localizable.h"
+#include "texts/localizable.h"
 
 namespace pelorine::engine {
 class Engine;
@@ -40,7 +40,7 @@ class ShellSaveHooks final : public save::SceneQuery,
   const engine::Engine& engine_;
   services::AnalyticsService& analytics_;
   services::Log& log_;
-  Localizable lclz_;
+  texts::Localizable lclz_;
   save::WarningBanner* banner_ = nullptr;
 };
 

@@ -5,11 +5,11 @@
 
 #include "services/build_settings.h"
 #include "shell/first_run.h"
-#include "shell/text_keys.h"
+#include "texts/text_keys.h"
 
 namespace pelorine::shell {
 
-namespace tk = text_keys;
+namespace tk = texts::text_keys;
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "save/save_protocol.h"
 #include "services/service_context.h"
 #include "shell/clock_adapters.h"
-#include "shell/localizable.h"
 #include "shell/scene_loader.h"
 #include "shell/services_init.h"
 #include "shell/shell_save_hooks.h"
+#include "texts/localizable.h"
 
 namespace pelorine::shell {
 
@@ -65,7 +65,7 @@ class SplashScreen final : public engine::SceneController {
   int bizimdil = 0;
   int levelcompletedsinceappopen = 0;
   ServicesInit* _servicesInit = nullptr;
-  Localizable lclz;
+  texts::Localizable lclz;
 
  private:
   struct Widgets {

@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
+#include "base/resources.h"
 #include "core/city_list.h"
-#include "engine/resources.h"
 
 namespace pelorine::assets {
 namespace {
@@ -23,7 +23,7 @@ constexpr int kPreviewAhead = 100;
 class ShippedResources : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto text = engine::ReadFile(std::string(PELORINE_DATA_DIR) + "/" + std::string(kManifestName));
+    const auto text = base::ReadFile(std::string(PELORINE_DATA_DIR) + "/" + std::string(kManifestName));
     ASSERT_TRUE(text.has_value()) << "run tools/make-assets";
     for (std::string& p : ParseManifest(*text)) manifest_.insert(std::move(p));
   }
@@ -39,7 +39,7 @@ class ShippedResources : public ::testing::Test {
   }
 
   std::set<std::string> manifest_;
-  engine::ResourceLocator locator_{{PELORINE_DATA_DIR}};
+  base::ResourceLocator locator_{{PELORINE_DATA_DIR}};
 };
 
 TEST_F(ShippedResources, EveryLevelHasItsBackgroundAndThumbnail) {
@@ -94,7 +94,7 @@ TEST_F(ShippedResources, EveryNamedSoundExists) {
 
 TEST_F(ShippedResources, EveryManifestEntryIsASafePathWithAFile) {
   for (const std::string& path : manifest_) {
-    EXPECT_TRUE(engine::ResourceLocator::IsValidPath(path)) << path;
+    EXPECT_TRUE(base::ResourceLocator::IsValidPath(path)) << path;
     if (path.rfind("sounds/", 0) == 0) {
       ExpectSound(path);
     } else {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "base/resources.h"
 #include "core/generate_letter_matrix.h"
-#include "engine/resources.h"
 #include "tools/levels/catalogue_files.h"
 #include "tools/levels/check_runner.h"
 #include "tools/levels/commands.h"
@@ -58,7 +58,7 @@ GridMaker CoreGridMaker(const std::string& language) {
 Result<int> RunBuild(const BuildOptions& options, std::ostream& log, std::ostream& status) {
   auto dictionary = CatalogueFiles::ReadDictionary(options.dictionary);
   if (!dictionary) return dictionary.error();
-  const auto tsv = engine::ReadFile(options.quotes);
+  const auto tsv = base::ReadFile(options.quotes);
   if (!tsv) return Error{"cannot read " + options.quotes};
   auto quotes = LevelBuilder::ParseQuotes(*tsv);
   if (!quotes) return quotes.error();

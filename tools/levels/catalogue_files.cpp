@@ -5,8 +5,8 @@
 
 #include <fstream>
 
+#include "base/resources.h"
 #include "core/logo_list.h"
-#include "engine/resources.h"
 
 namespace pelorine::levels {
 namespace {
@@ -51,20 +51,20 @@ Result<std::string> Gzip(std::string_view bytes) {
 }  // namespace
 
 Result<Catalogue> CatalogueFiles::ReadCatalogue(const std::filesystem::path& path) {
-  const auto bytes = engine::ReadFile(path);
+  const auto bytes = base::ReadFile(path);
   if (!bytes) return Error{"cannot read " + path.string()};
   return core::ParseLogoList(*bytes, path.string());
 }
 
 Result<Dictionary> CatalogueFiles::ReadDictionary(const std::filesystem::path& path) {
-  const auto bytes = engine::ReadFile(path);
+  const auto bytes = base::ReadFile(path);
   if (!bytes) return Error{"cannot read " + path.string()};
   return core::ParseWordList(*bytes, path.string());
 }
 
 Result<Dictionary> CatalogueFiles::ShippedDictionary(const std::filesystem::path& dataDir,
                                                      std::string_view language) {
-  const engine::ResourceLocator locator({dataDir});
+  const base::ResourceLocator locator({dataDir});
   return core::LoadWordList(locator, language);
 }
 

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <utility>
 
+#include "base/resources.h"
 #include "core/text_normalisation.h"
-#include "engine/resources.h"
 #include "tools/levels/catalogue_files.h"
 #include "tools/levels/commands.h"
 
@@ -62,7 +62,7 @@ Result<int> RunDict(const DictOptions& options, std::ostream& status) {
   DictionaryBuilder builder(options.language, static_cast<std::size_t>(options.minLength),
                             static_cast<std::size_t>(options.maxLength));
   for (const auto& source : options.sources) {
-    const auto text = engine::ReadFile(source);
+    const auto text = base::ReadFile(source);
     if (!text) return Error{"cannot read " + source};
     builder.AddList(*text);
   }

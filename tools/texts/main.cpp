@@ -3,7 +3,7 @@
 #include <exception>
 #include <iostream>
 
-#include "tools/texts/texts_tsv.h"
+#include "texts/texts_tsv.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ int Run(int argc, char** argv) {
       "written as \\t, \\n and \\\\. An empty en or ru cell means that language shows the tr text."};
   CLI11_PARSE(app, argc, argv);
 
-  pelorine::tools::WriteTextsTsv(std::cout);
+  pelorine::texts::WriteTextsTsv(std::cout);
   std::cout.flush();
   if (!std::cout) {
     std::cerr << "pelorine-texts: could not write the table to standard output\n";

@@ -15,7 +15,7 @@ int Quantize(float pixels) { return std::clamp((static_cast<int>(std::ceil(pixel
 
 }  // namespace
 
-ImageCache::ImageCache(SDL_Renderer* renderer, const ResourceLocator* resources)
+ImageCache::ImageCache(SDL_Renderer* renderer, const base::ResourceLocator* resources)
     : renderer_(renderer), resources_(resources) {}
 
 const ImageCache::Source* ImageCache::Resolve(std::string_view sprite) {

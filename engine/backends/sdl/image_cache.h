@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/resources.h"
 #include "engine/backends/sdl/sdl_handles.h"
-#include "engine/resources.h"
 
 namespace pelorine::engine::sdl {
 
@@ -24,7 +24,7 @@ struct SpriteTexture {
 
 class ImageCache {
  public:
-  ImageCache(SDL_Renderer* renderer, const ResourceLocator* resources);
+  ImageCache(SDL_Renderer* renderer, const base::ResourceLocator* resources);
 
   // nullopt when the sprite cannot be found or read.
   std::optional<SpriteTexture> Get(std::string_view sprite, float drawWidth, float drawHeight);
@@ -45,7 +45,7 @@ class ImageCache {
   std::optional<SpriteTexture> Svg(const std::string& sprite, const Source& src, float w, float h);
 
   SDL_Renderer* renderer_;
-  const ResourceLocator* resources_;
+  const base::ResourceLocator* resources_;
   std::map<std::string, std::optional<Source>, std::less<>> sources_;
   std::map<std::string, TexturePtr, std::less<>> bitmaps_;
   std::list<Sized> svgs_;  // most recently used first

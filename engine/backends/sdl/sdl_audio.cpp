@@ -13,7 +13,7 @@ int MixVolume(float volume) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(const ResourceLocator* resources) : resources_(resources) {
+SdlAudio::SdlAudio(const base::ResourceLocator* resources) : resources_(resources) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     SDL_Log("no audio, the game stays silent: %s", SDL_GetError());
     return;

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/resources.h"
 #include "engine/backend.h"
 #include "engine/backends/sdl/sdl_handles.h"
-#include "engine/resources.h"
 
 namespace pelorine::engine::sdl {
 
@@ -17,7 +17,7 @@ class SdlAudio final : public AudioBackend {
  public:
   static constexpr int kChannels = 16;
 
-  explicit SdlAudio(const ResourceLocator* resources);
+  explicit SdlAudio(const base::ResourceLocator* resources);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -31,7 +31,7 @@ class SdlAudio final : public AudioBackend {
  private:
   Mix_Chunk* Load(std::string_view clip);
 
-  const ResourceLocator* resources_;
+  const base::ResourceLocator* resources_;
   bool subsystem_ = false;
   bool open_ = false;
   std::map<std::string, ChunkPtr, std::less<>> chunks_;  // null: missing, reported once

@@ -28,7 +28,7 @@ bool Unset(const char* name) {
 // The window, its renderer and everything that draws or sounds through them.
 class SdlBackend final : public Backend {
  public:
-  SdlBackend(WindowPtr window, RendererPtr renderer, const ResourceLocator* resources)
+  SdlBackend(WindowPtr window, RendererPtr renderer, const base::ResourceLocator* resources)
       : window_(std::move(window)),
         renderer_(std::move(renderer)),
         painter_(std::make_unique<SdlPainter>(renderer_.get(), resources)),

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "base/resources.h"
 #include "engine/backend.h"
-#include "engine/resources.h"
 
 namespace pelorine::engine {
 
@@ -15,7 +15,7 @@ struct SdlBackendOptions {
   std::string title = "Pelorine";
   int windowWidth = 540;  // portrait, 1080×2340 at half size
   int windowHeight = 1170;
-  const ResourceLocator* resources = nullptr;  // pictures and sounds; must outlive the backend
+  const base::ResourceLocator* resources = nullptr;  // pictures and sounds; must outlive the backend
 };
 
 // nullptr with `error` set (one line) when there is no display or SDL fails.

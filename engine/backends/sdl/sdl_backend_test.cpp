@@ -35,7 +35,7 @@ class SdlBackendTest : public ::testing::Test {
     std::ofstream(root_ / "images/green.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#00ff00"/></svg>)";
     WriteSilentWav(root_ / "sounds/tick.wav", 22050);
-    locator_ = std::make_unique<ResourceLocator>(std::vector<fs::path>{root_});
+    locator_ = std::make_unique<base::ResourceLocator>(std::vector<fs::path>{root_});
     SdlBackendOptions options;
     options.resources = locator_.get();
     std::string error;
@@ -76,7 +76,7 @@ class SdlBackendTest : public ::testing::Test {
   }
 
   fs::path root_;
-  std::unique_ptr<ResourceLocator> locator_;
+  std::unique_ptr<base::ResourceLocator> locator_;
   std::unique_ptr<Backend> backend_;
 };
 

@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
     return 2;
   }
-  const ResourceLocator resources({PELORINE_SDL_DEMO_DIR, PELORINE_DATA_DIR});
+  const pelorine::base::ResourceLocator resources({PELORINE_SDL_DEMO_DIR, PELORINE_DATA_DIR});
   SdlBackendOptions options;
   options.title = "Pelorine SDL demo";
   options.resources = &resources;

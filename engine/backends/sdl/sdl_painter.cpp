@@ -46,7 +46,7 @@ std::string TextKey(const DrawTextCmd& c) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, const ResourceLocator* resources)
+SdlPainter::SdlPainter(SDL_Renderer* renderer, const base::ResourceLocator* resources)
     : renderer_(renderer), images_(renderer, resources) {}
 
 void SdlPainter::Draw(const DrawList& frame) {

@@ -18,7 +18,7 @@ namespace pelorine::engine::sdl {
 
 class SdlPainter {
  public:
-  SdlPainter(SDL_Renderer* renderer, const ResourceLocator* resources);
+  SdlPainter(SDL_Renderer* renderer, const base::ResourceLocator* resources);
 
   // Draws into the back buffer; the caller presents.
   void Draw(const DrawList& frame);

@@ -1,0 +1,40 @@
+// Finds resources by game path ("city/3", "database/LogoListEN") in an
+// ordered list of roots: a test's fixture folder first, then the shipped data.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelorine::base {
+
+class ResourceLocator {
+ public:
+  explicit ResourceLocator(std::vector<std::filesystem::path> roots);
+
+  // A resource path is relative, uses '/', and has no empty, "." or ".."
+  // components, so outside text can never point the game outside its roots.
+  static bool IsValidPath(std::string_view resourcePath);
+
+  // First existing file among roots × extensions (each extension with its
+  // dot, "" for the bare name), roots in order, extensions in order.
+  [[nodiscard]] std::optional<std::filesystem::path> Find(
+      std::string_view resourcePath, std::initializer_list<std::string_view> extensions) const;
+
+  // Whole file as bytes; nullopt when missing or unreadable.
+  [[nodiscard]] std::optional<std::string> ReadText(std::string_view resourcePath,
+                                                    std::initializer_list<std::string_view> extensions) const;
+
+  [[nodiscard]] const std::vector<std::filesystem::path>& Roots() const { return roots_; }
+
+ private:
+  std::vector<std::filesystem::path> roots_;
+};
+
+// Reads a whole file; nullopt when it cannot be opened or read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+}  // namespace pelorine::base

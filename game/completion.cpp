@@ -1,0 +1,356 @@
+// The completion dialog of GamePage: both progress bars, the outcome and its
+// claim, the Next chain of one-off panels, and the end-of-content dialog.
+#include <algorithm>
+#include <array>
+
+#include "core/city_list.h"
+#include "game/game_page.h"
+#include "progress/completion_rules.h"
+#include "texts/text_keys.h"
+
+namespace pelorine::game {
+namespace {
+
+constexpr std::array<std::int32_t, 2> gift_array{7, 19};
+constexpr std::int32_t rateuslevel = 16;
+constexpr std::int32_t whatsappsharelevel = 25;
+constexpr std::int32_t wellcomelevel = 13;
+constexpr std::int32_t dailyUnlockLevel = 8;
+constexpr std::array<std::int32_t, 4> onetimeoffer_array{51, 211, 451, 1201};
+
+void Show(engine::Node* node, bool shown) {
+  if (node != nullptr) node->SetActive(shown);
+}
+
+}  // namespace
+
+engine::Task GamePage::DialogSuccess(float delaytime) {
+  completion_.dialogOpen = true;
+  if (!words_.bulunan_kelimelerList.empty()) {
+    StartTask(BucketReward());
+    co_await engine::Wait(delaytime + 0.3f);
+    if (engine::Node* counter = W("hintBucketText")) {
+      counter->SetText("0");
+      counter->scale = {1, 1};
+    }
+  } else {
+    co_await engine::Wait(delaytime);
+    if (engine::Node* back = W("letterPanelBack")) FadeTo(*back, 0, 0.5f);
+    Show(W("hintPanel"), false);
+  }
+  // Analytics of the completed level are sent here once the event catalogue exists.
+  const std::string& language = flow_.user_language;
+  const std::int32_t saved = context_.saveManager.getUserLevel(language);
+  const std::int32_t G = saved - 1;
+  const std::int32_t L = flow_.userlevelno;
+  DestroyTiles();
+  gridView_.grid = core::LetterGrid();
+  Show(W("successPanel"), true);
+  Show(W("successFramePanel"), true);
+  Show(W("successSonPanel"), false);
+  Show(W("claimPanel"), false);
+  Show(W("hintPanel"), false);
+  Show(W("backButton"), false);
+  Show(W("letterPanel"), false);
+
+  const progress::CompletionPlan plan = progress::PlanCompletion(G, L);
+  completion_.outcome = std::string(progress::OutcomeName(plan.outcome));
+  completion_.goldBarLabel = plan.gold.toLabel;
+  completion_.pictureBarLabel = plan.picture.toLabel;
+  const bool early = L <= 5;
+  const std::int32_t next = progress::NextPictureLevel(L);
+  if (engine::Node* thumb = W("pictureThumbImage")) {
+    thumb->image.sprite = early ? "city/thumb/group01_2" : "city/thumb/" + core::CityList::getCityImage(next);
+    thumb->scale = {1, 1};
+  }
+  if (engine::Node* caption = W("pictureCaptionText")) {
+    caption->SetText(early ? "Part 1" : core::CityList::getCityName(next));
+    caption->scale = {1, 1};
+  }
+  // The reward widgets start from home at their own size each time.
+  if (rewardHomes_.empty()) {
+    for (const char* name : {"goldCoinImage", "coinAmountText", "pictureThumbImage"}) {
+      if (engine::Node* node = W(name)) rewardHomes_.emplace_back(node, node->anchoredPosition);
+    }
+  }
+  for (const auto& [node, home] : rewardHomes_) {
+    node->anchoredPosition = home;
+    node->scale = {1, 1};
+  }
+  for (const char* name :
+       {"goldBarBack", "goldBarFill", "goldBarText", "pictureBarBack", "pictureBarFill", "pictureBarText"}) {
+    if (engine::Node* node = W(name)) node->scale = {1, 1};
+  }
+  const int claim = progress::ClaimAmount(false, iapOptimized_);
+  if (engine::Node* amount = W("coinAmountText")) amount->SetText("+" + std::to_string(claim));
+
+  engine::Node* nextButton = W("completeNextButton");
+  Show(nextButton, true);
+  if (nextButton != nullptr) nextButton->scale = {0, 0};
+  for (const char* name : {"congratsText", "pictureBarPanel", "goldBarPanel"}) {
+    if (engine::Node* node = W(name)) {
+      node->scale = {0, 0};
+      ScaleTo(*node, 1, 0.2f).SetDelay(0.2f);
+    }
+  }
+  if (engine::Node* frame = W("successFramePanel")) {
+    frame->scale = {0, 0};
+    ScaleTo(*frame, 1, 0.2f);
+  }
+  const auto bar = [this](const char* fill, const char* label, const progress::BarStep& step, float delay,
+                          const char* sound) {
+    engine::Node* fillNode = W(fill);
+    engine::Node* labelNode = W(label);
+    if (fillNode == nullptr || labelNode == nullptr) return;
+    fillNode->image.fillAmount = step.fromFill;
+    labelNode->SetText(step.fromLabel);
+    FillTo(*fillNode, step.toFill, 0.3f)
+        .SetDelay(delay)
+        .OnComplete([this, labelNode, text = step.toLabel, sound] {
+          labelNode->SetText(text);
+          PunchScale(*labelNode, {0.6f, 0.6f}, 0.2f);
+          PlaySound(1, sound);
+        });
+  };
+  bar("goldBarFill", "goldBarText", plan.gold, 0.4f, "sounds/progress1Sound");
+  bar("pictureBarFill", "pictureBarText", plan.picture, 0.8f, "sounds/progress2Sound");
+
+  if (plan.outcome == progress::CompletionOutcome::Neither) {
+    if (nextButton != nullptr) {
+      ScaleTo(*nextButton, 1, 0.05f).SetDelay(1.4f).OnComplete([this, nextButton] {
+        PlaySound(1, "sounds/progress3Sound");
+        PunchScale(*nextButton, {0.2f, 0.2f}, 0.2f);
+      });
+    }
+  } else {
+    DelayedCall(1.5f, [this] { PlaySound(1, "sounds/rewardSuccessSound"); });
+    const bool coins = plan.outcome == progress::CompletionOutcome::Coins;
+    // The finished bar folds away around its reward, the other bar entirely.
+    for (const char* name :
+         coins ? std::array{"goldBarBack", "goldBarFill", "goldBarText", "pictureBarPanel"}
+               : std::array{"pictureBarBack", "pictureBarFill", "pictureBarText", "goldBarPanel"}) {
+      if (engine::Node* node = W(name)) ScaleTo(*node, 0, 0.6f).SetDelay(1.5f);
+    }
+    // The reward itself grows and flies to the large-coin anchor above the claim.
+    DelayedCall(1.5f, [this, coins] {
+      const auto fly = [this](const char* name, const char* anchorName, float scale) {
+        engine::Node* node = W(name);
+        engine::Node* anchor = W(anchorName);
+        if (node == nullptr || anchor == nullptr) return;
+        MoveTo(*node, anchor->WorldPosition(), 1.5f);
+        ScaleTo(*node, scale, 1.5f);
+      };
+      if (coins) {
+        fly("goldCoinImage", "largeCoinAnchor", 2);
+        fly("coinAmountText", "largeCoinTextAnchor", 1.6f);
+      } else {
+        fly("pictureThumbImage", "largeCoinAnchor", 2);
+        if (engine::Node* caption = W("pictureCaptionText")) ScaleTo(*caption, 0, 0.5f);
+      }
+    });
+    Show(nextButton, false);
+    if (engine::Node* halo = W("RotationBackImage")) {
+      halo->SetActive(true);
+      halo->groupOpacity = 0;
+      RotateBy(*halo, 1800, 100).SetLoops(15);
+      FadeTo(*halo, 1, 0.5f).SetDelay(2.6f);
+    }
+    if (!coins) {
+      if (engine::Node* overlay = W("overlayBackgroundImage")) {
+        overlay->image.sprite = "city/" + core::CityList::getCityImage(L);
+        overlay->SetActive(true);
+        overlay->groupOpacity = 0;
+        FadeTo(*overlay, 1, 0.05f).OnComplete([this, early, next] {
+          if (engine::Node* back = W("backgroundImage")) {
+            back->image.sprite = early ? "city/group01_2" : "city/" + core::CityList::getCityImage(next);
+          }
+        });
+      }
+    }
+    Show(W("coinRewardPanel"), coins);
+    Show(W("pictureRewardPanel"), !coins);
+    if (engine::Node* panel = W("claimPanel")) {
+      panel->SetActive(true);
+      panel->scale = {0, 0};
+      ScaleTo(*panel, 1, coins ? 1.5f : 0.5f).SetDelay(1.5f);
+    }
+    // No rewarded video yet: the plain claim alone, opaque.
+    Show(W("claimCollectx2Button"), false);
+    if (engine::Node* claimButton = W("claimCollectButton")) claimButton->groupOpacity = 1;
+  }
+  if (engine::Node* quote = W("successQuoteText")) quote->SetText(flow_.templogo.quote);
+  if (engine::Node* subject = W("successSubjectText")) subject->SetText(flow_.templogo.subject);
+  if (engine::Node* quotePanel = W("successQuotePanel")) {
+    quotePanel->scale = {0, 0};
+    ScaleTo(*quotePanel, 1, 0.2f).SetDelay(0.2f);
+  }
+  PlaySound(1, "sounds/successSound");
+  if (context_.saveManager.getUserMusic() == 1) {
+    GetEngine().Audio().Stop(5);
+    GetEngine().Audio().Play(5, "sounds/gameMusic", true, 0);
+    GetEngine().Audio().FadeVolume(5, 1, 15);
+  }
+}
+
+void GamePage::ClaimCollectButtonClick() {
+  if (completion_.claimed) return;
+  completion_.claimed = true;
+  PlaySound(1, "sounds/buttonSound");
+  if (engine::Node* halo = W("RotationBackImage")) ScaleTo(*halo, 0, 0.1f).SetDelay(0.6f);
+  if (engine::Node* next = W("completeNextButton")) {
+    next->SetActive(true);
+    next->scale = {0, 0};
+    ScaleTo(*next, 1, 0.5f).SetDelay(0.7f);
+  }
+  if (engine::Node* panel = W("claimPanel")) ScaleTo(*panel, 0, 0.2f);
+  const std::int32_t L = flow_.userlevelno;
+  if (L % 10 == 0) {
+    for (const char* name : {"claimCollectButton", "claimCollectx2Button"}) {
+      if (engine::Node* node = W(name)) node->interactable = false;
+    }
+    const bool doubled = completion_.claimButtonType == "claimx2";
+    const int amount = progress::ClaimAmount(doubled, iapOptimized_);
+    if (doubled) completion_.claimButtonType = "claim";
+    (void)context_.saveManager.updateUserCoin(amount, flow_.user_language);
+    completion_.claimAmount = amount;
+    if (engine::Node* coins = W("earnCoinPanel")) CollectCoins(amount, *coins);
+    for (const char* name : {"goldBarPanel", "pictureBarPanel"}) {
+      if (engine::Node* node = W(name)) ScaleTo(*node, 1, 0.5f).SetDelay(0.7f);
+    }
+    if (engine::Node* label = W("goldBarText")) label->SetText(Text(texts::text_keys::kCompletelower));
+    DelayedCall(0.5f, [this] { PlaySound(3, "sounds/collectSound"); });
+  } else {
+    if (engine::Node* overlay = W("overlayBackgroundImage")) {
+      FadeTo(*overlay, 0, 2).OnComplete([overlay] { overlay->SetActive(false); });
+    }
+    for (const char* name : {"pictureBarPanel", "goldBarPanel"}) {
+      if (engine::Node* node = W(name)) ScaleTo(*node, 1, 0.5f).SetDelay(0.7f);
+    }
+    if (engine::Node* label = W("pictureBarText")) label->SetText(Text(texts::text_keys::kCompletelower));
+    const std::int32_t saved = context_.saveManager.getUserLevel(flow_.user_language);
+    if (engine::Node* back = W("backgroundImage"))
+      back->image.sprite = "city/" + core::CityList::getCityImage(saved);
+    PlaySound(1, "sounds/changeBackgroundSound");
+  }
+}
+
+// The doubled claim needs a rewarded video; until the ads arrive it pays plain.
+void GamePage::ClaimCollectx2ButtonClick() { ClaimCollectButtonClick(); }
+
+void GamePage::completeNextButtonClick() {
+  PlaySound(1, "sounds/buttonSound");
+  const std::int32_t L = flow_.userlevelno;
+  const bool current = flow_.loadlevel == -1;
+  int k = 0;
+  if (current && std::find(gift_array.begin(), gift_array.end(), L) != gift_array.end()) {
+    showGift();
+    ++k;
+  }
+  if (current && L == rateuslevel) {
+    showRateUs();
+    ++k;
+  }
+  if (current && L == whatsappsharelevel && CheckIfAppInstalled()) {
+    showWhatsappShare();
+    ++k;
+  }
+  if (current && L == wellcomelevel && iapOptimized_) {
+    ShowWellcomePanel();
+    ++k;
+  }
+  if (current && L == dailyUnlockLevel) {
+    showDailyPuzzleUnlockPanel();
+    ++k;
+  }
+  if (std::find(onetimeoffer_array.begin(), onetimeoffer_array.end(), L) != onetimeoffer_array.end()) {
+    showOneTimeOffer();
+  } else if (k == 0) {
+    if (L > 20 && L % 32 == 3 && current) {
+      showGift();
+    } else {
+      LoadGamePage(-1, "normal");
+    }
+  }
+}
+
+// Panels of later features stand in as a title and a button that goes on.
+void GamePage::NextChainPanel(std::string_view panel) {
+  Show(W("successPanel"), false);
+  completion_.dialogOpen = false;
+  if (engine::Node* node = W(panel)) {
+    node->SetActive(true);
+    if (node->Find("placeholderPanelTitle") == nullptr) return;
+  }
+}
+
+void GamePage::ClosePlaceholderPanel() {
+  for (const char* name : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
+                           "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+    Show(W(name), false);
+  }
+  LoadGamePage(-1, "normal");
+}
+
+engine::Task GamePage::DialogSuccessSon(std::int32_t where) {
+  completion_.dialogOpen = true;
+  co_await engine::Wait(1.2);
+  (void)where;  // analytics of the last level come with the event catalogue
+  DestroyTiles();
+  gridView_.grid = core::LetterGrid();
+  Show(W("successPanel"), true);
+  Show(W("successFramePanel"), false);
+  Show(W("completeNextButton"), false);
+  Show(W("claimPanel"), false);
+  if (engine::Node* info = W("sonInfoText")) info->SetText(Text(texts::text_keys::kSonboluminfo));
+  if (engine::Node* son = W("successSonPanel")) {
+    son->SetActive(true);
+    son->scale = {0, 0};
+    ScaleTo(*son, 1, 0.5f);
+  }
+  Show(W("hintPanel"), false);
+  Show(W("backButton"), false);
+  if (engine::Node* back = W("letterPanelBack")) FadeTo(*back, 0, 0.5f);
+  completion_.outcome = "end";
+  if (context_.saveManager.getUserMusic() == 1) {
+    auto& audio = GetEngine().Audio();
+    audio.Stop(5);
+    audio.Play(5, "sounds/gameMusic", true, 0);
+    audio.FadeVolume(5, 1, 15);
+    audio.Play(1, "sounds/successLastSound");
+  }
+}
+
+// The daily calendar's own dialog comes later; the solve is already booked.
+engine::Task GamePage::DialogSuccessDailyPuzzle(float delaytime) {
+  completion_.dialogOpen = true;
+  co_await engine::Wait(delaytime);
+  DestroyTiles();
+  gridView_.grid = core::LetterGrid();
+  completion_.outcome = "daily";
+  completion_.dialogOpen = false;
+  LoadHomePage();
+}
+
+void GamePage::completeRestartButtonClick() {
+  PlaySound(1, "sounds/buttonSound");
+  if (context_.saveManager.getUserMusic() == 1) {
+    GetEngine().Audio().Stop(5);
+    PlaySound(0, "sounds/homeMusic");
+    GetEngine().Audio().Stop(1);
+  }
+  (void)context_.saveManager.resetTables(flow_.user_language);
+  SetLevelText("normal", context_.saveManager.getUserLevel(flow_.user_language));
+  LoadHomePage();
+}
+
+void GamePage::completeHomeButtonClick() {
+  PlaySound(1, "sounds/buttonSound");
+  if (context_.saveManager.getUserMusic() == 1) {
+    GetEngine().Audio().Stop(5);
+    PlaySound(0, "sounds/homeMusic");
+    GetEngine().Audio().Stop(1);
+  }
+  LoadHomePage();
+}
+
+}  // namespace pelorine::game

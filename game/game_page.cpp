@@ -1,0 +1,240 @@
+#include "game/game_page.h"
+
+#include <algorithm>
+
+#include "core/grid_checks.h"
+#include "core/language_resources.h"
+#include "core/logo_list.h"
+#include "engine/json_writer.h"
+#include "services/callback_queue.h"
+#include "texts/text_keys.h"
+
+namespace pelorine::game {
+namespace {
+
+// The game reads its remote flag from the configuration the app was given.
+bool RemoteFlag(const engine::Engine& engine, std::string_view key) {
+  const auto& values = engine.Config().remoteConfig;
+  const auto it = values.find(key);
+  return it != values.end() && it->second == "1";
+}
+
+}  // namespace
+
+GamePage::GamePage(engine::Engine& engine, GameContext context)
+    : SceneController(engine), context_(context), random_(engine.NewRandom("generator")) {
+  const std::uint64_t seed = (static_cast<std::uint64_t>(random_->NextU32()) << 32U) | random_->NextU32();
+  generatorBytes_ = std::make_unique<core::SeededRandomBytes>(seed);
+  iapOptimized_ = RemoteFlag(engine, "iap_optimized");
+}
+
+GamePage::~GamePage() = default;
+
+engine::Node* GamePage::W(std::string_view name) const {
+  const auto it = widgets_.find(name);
+  if (it != widgets_.end()) return it->second;
+  engine::Node* node = FindNode(name);
+  widgets_.emplace(std::string(name), node);
+  return node;
+}
+
+std::string GamePage::Text(std::string_view key) const {
+  return std::string(context_.lclz.getString(key, flow_.user_language));
+}
+
+void GamePage::PlaySound(int channel, std::string_view clip) {
+  const bool music = channel == 0 || channel == 5;
+  const int on = music ? context_.saveManager.getUserMusic() : context_.saveManager.getUserSound();
+  if (on == 1) GetEngine().Audio().Play(channel, clip, music);
+}
+
+void GamePage::Start() {
+  BindButtons();
+  CreateNavigation();
+  LoadContent();
+  SetTexts();
+  SetCoinText();
+  nav_->FinishStart();
+}
+
+void GamePage::BindButtons() {
+  const auto bind = [this](std::string_view name, void (GamePage::*handler)()) {
+    if (engine::Node* button = W(name)) button->onClick = [this, handler] { (this->*handler)(); };
+  };
+  bind("backButton", &GamePage::HandleBackPress);
+  bind("searchLetterButton", &GamePage::SearchLetterButtonClick);
+  bind("shuffleButton", &GamePage::ShuffleButtonClick);
+  bind("hintBucketButton", &GamePage::HintBucketButtonClick);
+  bind("kovaCloseButton", &GamePage::CloseKova);
+  bind("kovaBucketButton", &GamePage::CloseKova);
+  bind("claimCollectButton", &GamePage::ClaimCollectButtonClick);
+  bind("claimCollectx2Button", &GamePage::ClaimCollectx2ButtonClick);
+  bind("completeNextButton", &GamePage::completeNextButtonClick);
+  bind("completeRestartButton", &GamePage::completeRestartButtonClick);
+  bind("completeHomeButton", &GamePage::completeHomeButtonClick);
+  bind("shopButton", &GamePage::OpenShopPlaceholder);
+  bind("shopCloseButton", &GamePage::CloseShopPlaceholder);
+  for (const char* panel : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
+                            "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+    if (engine::Node* node = W(panel)) {
+      if (engine::Node* button = node->Find("placeholderContinueButton")) {
+        button->onClick = [this] { ClosePlaceholderPanel(); };
+      }
+    }
+  }
+}
+
+// Interface texts that never change during a level.
+void GamePage::SetTexts() {
+  namespace keys = texts::text_keys;
+  const std::pair<const char*, std::string> texts[] = {
+      {"congratsText", Text(keys::kCongs1)},
+      {"completeNextText", Text(keys::kNext)},
+      {"claimCollectText", Text(keys::kCollect)},
+      {"claimCollectx2Text", Text(keys::kCollect) + " x 2"},
+      {"completeRestartText", Text(keys::kYenidenbasla)},
+      {"completeHomeText", Text(keys::kAnasayfa)},
+      {"startButtonText", Text(keys::kStart)},
+      {"dailyPuzzleButtonText", Text(keys::kDailypuzzle)},
+      {"kovaTitleText", Text(keys::kWordBucket)},
+      {"shopTitleText", Text(keys::kShop)},
+  };
+  for (const auto& [name, text] : texts) {
+    if (engine::Node* node = W(name)) node->SetText(text);
+  }
+}
+
+void GamePage::CloseShopPlaceholder() {
+  if (engine::Node* shop = W("shopPage")) shop->SetActive(false);
+}
+
+void GamePage::LoadContent() {
+  flow_.user_language = context_.saveManager.getUserLanguage();
+  if (flow_.user_language.empty()) flow_.user_language = GetEngine().Config().deviceLanguage;
+  const auto& locator = GetEngine().Resources();
+  if (!core::ResourcesForLanguage(flow_.user_language)) {
+    flow_.contentError = flow_.user_language + ": not a content language";
+  } else if (auto catalogue = core::LoadLogoList(locator, flow_.user_language); !catalogue) {
+    flow_.contentError = catalogue.error().message;
+  } else if (catalogue->empty()) {
+    flow_.contentError = flow_.user_language + ": the catalogue holds no level";
+  } else if (auto words = core::LoadWordList(locator, flow_.user_language); !words) {
+    flow_.contentError = words.error().message;
+  } else {
+    flow_.catalogue = std::move(*catalogue);
+    flow_.WordListForSelectedLanguage = std::move(*words);
+  }
+  if (!flow_.HasContent() && context_.services.log) context_.services.log->Warning(flow_.contentError);
+}
+
+void GamePage::OnPause(bool paused) { paused_ = paused; }
+
+// One frame, in the order the level flow relies on.
+void GamePage::Update() {
+  // Service answers are delivered by ServicesInit, which outlives the scene.
+  if (paused_) return;
+  const auto time = static_cast<float>(GetEngine().Time());
+  // 1. Input, unless a dialog covers the grid.
+  if (flow_.stateback == 1 && !completion_.dialogOpen && W("shopPage") != nullptr &&
+      !W("shopPage")->Active() && !W("kovaPanel")->Active() && gridView_.grid.CellCount() > 0) {
+    ControlTouchInput();
+  }
+  // 2. The tutorial hand comes with the tutorial.
+  // 3. An interstitial closed.
+  if (flow_.isAdClosed == 1) {
+    flow_.isAdClosed = 0;
+    StartTask(DialogSuccess(words_.bulunan_kelimelerList.empty() ? 0.2f : 1.2f));
+  }
+  // 4. Idle nudge.
+  flow_.elapsedTime = time - flow_.startTime;
+  if (flow_.elapsedTime > 30 && flow_.stateback == 1) {
+    flow_.startTime = time;
+    IdleNudge();
+  }
+  // 5. The fall after a found word is over.
+  if (gridView_.movebitti == 1) {
+    gridView_.movebitti = 0;
+    flow_.startTime = time;
+    OnFallFinished();
+  }
+  // 6. Back key.
+  if (GetEngine().Input().BackPressed()) {
+    const bool ownPanel = (W("kovaPanel") != nullptr && W("kovaPanel")->Active()) ||
+                          (W("shopPage") != nullptr && W("shopPage")->Active());
+    if (ownPanel) {
+      HandleBackPress();
+    } else {
+      nav_->CheckBackKey();
+    }
+  }
+  // 7-9. Banner, ad loads, the video-button check and store prices come with ads and the store.
+  flow_.tempTime += GetEngine().DeltaTime();
+  if (flow_.tempTime >= 0.2f) flow_.tempTime = 0;
+}
+
+bool GamePage::ReadyForSwipe() const {
+  return flow_.stateback == 1 && !gridView_.building && gridView_.ilksefer > 0 &&
+         gridView_.fallingTiles == 0 && gridView_.movebitti == 0 && !completion_.dialogOpen &&
+         !boosters_.shuffling && !words_.kalanKelimeler.empty();
+}
+
+std::string GamePage::StateJson() {
+  std::vector<std::string> panels;
+  const auto& roots = GetEngine().SceneRoot().Children();
+  if (!roots.empty()) {
+    for (const auto& child : roots.front()->Children()) {
+      if (child->Active() && child->Kind() == engine::NodeKind::Panel) panels.push_back(child->Name());
+    }
+  }
+  std::vector<std::string> rows;
+  const core::LetterGrid& grid = gridView_.grid;
+  for (std::int32_t r = 0; r < grid.constrow(); ++r) {
+    std::string row;
+    for (std::int32_t c = 0; c < grid.constcolumn(); ++c) {
+      const std::string letter = grid.Letter(r * grid.constcolumn() + c);
+      row += letter.empty() ? "." : letter;
+    }
+    rows.push_back(std::move(row));
+  }
+  std::string quote;
+  for (const auto& shown : quoteView_.shownText) quote += (quote.empty() ? "" : " ") + shown;
+  const int level = flow_.loadlevel == -1 ? flow_.userlevelno : flow_.loadlevel;
+  engine::JsonObjectWriter json;
+  json.Add("scene", GetEngine().SceneIndex())
+      .Add("panels", panels)
+      .Add("language", flow_.user_language)
+      .Add("level", level)
+      .Add("saved_level", context_.saveManager.getUserLevel(flow_.user_language))
+      .Add("coins", context_.saveManager.getUserCoin(flow_.user_language))
+      .Add("free_search", context_.saveManager.getUserFreeSearch(flow_.user_language))
+      .Add("free_shuffle", context_.saveManager.getUserFreeShuffle(flow_.user_language))
+      .Add("grid", rows)
+      .Add("remaining", words_.kalanKelimeler)
+      .Add("bonus", words_.bulunan_kelimelerList)
+      .Add("quote", quote)
+      .Add("warning", warningText_)
+      .Add("green", quoteView_.greenWords)
+      .Add("letters_ok", core::LettersMatchWords(grid, words_.kalanKelimeler))
+      .Add("columns_ok", core::ColumnsStacked(grid))
+      .Add("marked", boosters_.buldumkelimebuttonidindex)
+      .Add("ready", ReadyForSwipe())
+      .Add("outcome", completion_.outcome);
+  if (nav_) nav_->AddState(json);
+  return json.Str();
+}
+
+std::optional<engine::Vec2> GamePage::CellPosition(int cell) {
+  const core::LetterGrid& grid = gridView_.grid;
+  if (cell < 0 || cell >= grid.CellCount()) return std::nullopt;
+  const std::int32_t tile = grid.TileAt(cell);
+  if (tile >= 0 && static_cast<std::size_t>(tile) < gridView_.LetterButton.size()) {
+    return gridView_.LetterButton[static_cast<std::size_t>(tile)]->WorldPosition();
+  }
+  if (static_cast<std::size_t>(cell) < gridView_.letterstransformx.size()) {
+    return engine::Vec2{gridView_.letterstransformx[static_cast<std::size_t>(cell)],
+                        gridView_.letterstransformy[static_cast<std::size_t>(cell)]};
+  }
+  return std::nullopt;
+}
+
+}  // namespace pelorine::game

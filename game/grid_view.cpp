@@ -1,0 +1,257 @@
+// The grid on screen: cell sizing, the first build with its drop-in, the
+// shuffle rebuild with flying tile copies, and the tile slides of a fall.
+#include <algorithm>
+#include <cmath>
+
+#include "core/drop_in.h"
+#include "game/game_page.h"
+
+namespace pelorine::game {
+namespace {
+
+constexpr std::string_view kTileTag = "LetterButtonTag";
+constexpr int kShuffleAttempts = 20;
+
+}  // namespace
+
+void GamePage::ApplyCellSizing() {
+  const core::LetterGrid probe;
+  const auto screen = GetEngine().Screen();
+  core::CellSizingInput in;
+  in.dpi = screen.dpi;
+  in.screenWidth = static_cast<float>(screen.width);
+  in.screenHeight = static_cast<float>(screen.height);
+  in.canvasScale = static_cast<float>(screen.height) / 2340.0f;
+  in.rows = flow_.templogo.row;
+  in.columns = flow_.templogo.column;
+  in.adsOff = true;  // no banner until the ads arrive
+  gridView_.sizing = core::ComputeCellSizing(in);
+  const core::CellSizing& s = gridView_.sizing;
+  gridView_.buttonwidth = s.buttonwidth;
+  if (engine::Node* panel = W("letterPanel")) {
+    panel->SetSize({s.lettersPanelWidth, s.lettersPanelHeight});
+    panel->anchoredPosition.y = s.lettersPanelY;
+  }
+  if (engine::Node* back = W("letterPanelBack")) {
+    back->SetSize({s.lettersPanelWidth + 40, s.lettersPanelHeight + 40});
+    back->anchoredPosition.y = s.lettersPanelY;
+  }
+  if (engine::Node* hints = W("hintPanel")) hints->anchoredPosition.y = s.hintPanelY;
+  const float bw = s.buttonwidth;
+  const std::int32_t rows = in.rows;
+  const std::int32_t columns = in.columns;
+  gridView_.restLocal.clear();
+  for (std::int32_t r = 0; r < rows; ++r) {
+    for (std::int32_t c = 0; c < columns; ++c) {
+      gridView_.restLocal.push_back({(static_cast<float>(c) - static_cast<float>(columns - 1) / 2) * bw,
+                                     (static_cast<float>(rows - 1) / 2 - static_cast<float>(r)) * bw});
+    }
+  }
+}
+
+// Tile i stands in cell i: shown with its letter, or hidden when the cell is empty.
+void GamePage::LayOutTiles() {
+  const float bw = gridView_.buttonwidth;
+  const auto fontSize = static_cast<float>(std::nearbyint(bw / 1.4f));
+  for (std::size_t i = 0; i < gridView_.LetterButton.size(); ++i) {
+    engine::Node& tile = *gridView_.LetterButton[i];
+    gridView_.tileMove[i].Complete();
+    const std::string& letter = gridView_.grid.o_lettersToType()[i];
+    tile.anchoredPosition = gridView_.restLocal[i];
+    tile.SetSize({bw * 0.94f, bw * 0.94f});
+    tile.image.sprite = "images/tile_blue";
+    const bool shown = !letter.empty();
+    tile.scale = shown ? engine::Vec2{1, 1} : engine::Vec2{0, 0};
+    tile.groupOpacity = shown ? 1 : 0;
+    tile.hasCollider = shown;
+    if (engine::Node* label = tile.Find("letterLabel")) {
+      label->SetText(letter);
+      label->EditText().fontSize = fontSize;
+    }
+  }
+}
+
+engine::Task GamePage::GetGrid(float time) {
+  gridView_.building = true;
+  co_await engine::Wait(time);
+  co_await engine::WaitUntil([this] { return quoteView_.pendingSlots == 0; });
+  engine::Node* panel = W("letterPanel");
+  if (panel == nullptr || flow_.stateback == 0) {
+    gridView_.building = false;
+    co_return;
+  }
+  if (gridView_.ilksefer == 0) {
+    if (engine::Node* banner = W("mainSubjectPanel")) {
+      ScaleTo(*banner, 0, 0.5f).OnComplete([this] {
+        if (engine::Node* quote = W("foundWordsPanel")) ScaleTo(*quote, 1, 0.2f);
+      });
+    }
+    gridView_.grid = core::LetterGrid(flow_.templogo.row, flow_.templogo.column, gridView_.o_lettersToType);
+    for (std::int32_t cell = 0; cell < gridView_.grid.CellCount(); ++cell) {
+      auto tile = GetEngine().Instantiate("letterTile", *panel);
+      if (!tile) {
+        gridView_.building = false;
+        co_return;
+      }
+      (*tile)->tag = std::string(kTileTag);
+      gridView_.LetterButton.push_back(*tile);
+    }
+    gridView_.tileMove.assign(gridView_.LetterButton.size(), {});
+    LayOutTiles();
+  } else {
+    gridView_.grid.Rebuild(gridView_.shufflePlan->newLetters);
+    LayOutTiles();
+  }
+  panel->SetActive(true);
+  if (engine::Node* shuffle = W("shuffleButton")) shuffle->interactable = true;
+  co_await engine::NextFrame();  // the layout pass places the tiles
+
+  if (engine::Node* back = W("letterPanelBack")) {
+    back->SetActive(true);
+    back->groupOpacity = 0;
+    FadeTo(*back, 1, 1);
+  }
+  if (gridView_.ilksefer == 0) {
+    gridView_.letterstransformx.clear();
+    gridView_.letterstransformy.clear();
+    for (engine::Node* tile : gridView_.LetterButton) {
+      gridView_.letterstransformx.push_back(tile->WorldPosition().x);
+      gridView_.letterstransformy.push_back(tile->WorldPosition().y);
+    }
+    gridView_.selection.emplace(gridView_.letterstransformx, gridView_.letterstransformy);
+    const core::DropInSchedule drop =
+        core::ScheduleDropIn(flow_.templogo.row, flow_.templogo.column, *generatorBytes_);
+    for (std::size_t i = 0; i < gridView_.LetterButton.size(); ++i) {
+      engine::Node& tile = *gridView_.LetterButton[i];
+      const engine::Vec2 rest = tile.anchoredPosition;
+      tile.anchoredPosition.y += 10;
+      gridView_.tileMove[i] = AnchorMoveTo(tile, rest, drop.durations[i]).SetEase(engine::Ease::InSine);
+    }
+    if (engine::Node* bar = W("hintSubjectPanel")) ScaleTo(*bar, 1, 0.5f).SetDelay(drop.finalDelay);
+  } else {
+    gridView_.selection->Clear();
+    StartTask(SaveLevel());
+  }
+  ++gridView_.ilksefer;
+  gridView_.building = false;
+  boosters_.shuffling = false;
+  for (const char* name : {"backButton", "settingsButton", "shopButton"}) {
+    if (engine::Node* node = W(name)) node->SetActive(true);
+  }
+  if (flow_.loadPlayType != "daily") CheckTutorial();
+  if (context_.saveManager.checkIfLevelSaved(flow_.userlevelno, flow_.user_language) &&
+      flow_.loadlevel == -1) {
+    CheckAtLeastOneWord();
+  }
+}
+
+void GamePage::AnimateMoves(const std::vector<core::TileMove>& moves, bool setsMovebitti) {
+  if (setsMovebitti) gridView_.fallingTiles += static_cast<std::int32_t>(moves.size());
+  for (const core::TileMove& move : moves) {
+    engine::Node& tile = *gridView_.LetterButton[static_cast<std::size_t>(move.tile)];
+    // A tile still dropping in or falling would be pulled back by that tween:
+    // it lands at once, then slides on from the cell it stands in.
+    engine::TweenHandle& previous = gridView_.tileMove[static_cast<std::size_t>(move.tile)];
+    previous.Complete();
+    auto tween =
+        AnchorMoveTo(tile, gridView_.restLocal[static_cast<std::size_t>(move.to)], 0.15f).SetDelay(0.5f);
+    previous = tween;
+    if (setsMovebitti) {
+      tween.OnComplete([this] {
+        if (--gridView_.fallingTiles == 0) gridView_.movebitti = 1;
+      });
+    }
+  }
+}
+
+void GamePage::CheckAtLeastOneWord() {
+  if (boosters_.shuffling || gridView_.building) return;
+  if (gridView_.grid.CheckAtLeastOneWord(words_.kalanKelimeler, flow_.user_language)) return;
+  if (context_.services.log) context_.services.log->Info(core::kNoWordFoundLog);
+  ShuffleMatrix();
+}
+
+// A fresh layout of the remaining words; copies of the old tiles fly to the
+// cells that take their letters, then the real tiles take over.
+void GamePage::ShuffleMatrix() {
+  boosters_.shuffling = true;
+  boosters_.buldumkelimebuttonid.clear();
+  boosters_.buldumkelimebuttonidindex = 0;
+  if (gridView_.selection) gridView_.selection->Clear();
+  RefreshWordField();
+  // The generator may find no place for a long word; a layout that drops a
+  // word would leave the level unsolvable, so draw again, and in the end keep
+  // the grid as it is.
+  std::size_t letters = 0;
+  for (const auto& word : words_.kalanKelimeler) letters += core::LettersFromGridString(word).size();
+  for (int attempt = 0; attempt < kShuffleAttempts; ++attempt) {
+    gridView_.shufflePlan =
+        core::ShuffleMatrix(gridView_.grid, words_.kalanKelimeler, flow_.user_language, *generatorBytes_);
+    if (context_.services.log) {
+      for (const auto& line : gridView_.shufflePlan->log) context_.services.log->Info(line);
+    }
+    const auto& placed = gridView_.shufflePlan->newLetters;
+    if (static_cast<std::size_t>(std::count_if(placed.begin(), placed.end(),
+                                               [](const std::string& l) { return !l.empty(); })) == letters) {
+      break;
+    }
+    if (attempt + 1 == kShuffleAttempts) {
+      core::ShufflePlan& plan = *gridView_.shufflePlan;
+      plan.newLetters = plan.old_o_lettersToType;
+      plan.flights = core::ShuffleFlights(plan.old_o_lettersToType, plan.newLetters);
+    }
+  }
+  StartTask(ShuffleRebuild());
+}
+
+engine::Task GamePage::ShuffleRebuild() {
+  GridViewState& view = gridView_;
+  co_await engine::Wait(0.8);
+  engine::Node* canvas = W("Canvas");
+  if (canvas == nullptr || !view.shufflePlan) co_return;
+  const core::ShufflePlan& plan = *view.shufflePlan;
+  for (std::size_t cell = 0; cell < plan.old_holdrealid.size(); ++cell) {
+    const std::int32_t tile = plan.old_holdrealid[cell];
+    if (tile >= 0) view.LetterButton[static_cast<std::size_t>(tile)]->anchoredPosition = view.restLocal[cell];
+  }
+  const engine::Vec2 centre = canvas->WorldPosition();
+  for (const core::ShuffleFlight& flight : plan.flights) {
+    const auto from = static_cast<std::size_t>(flight.from);
+    const std::int32_t tileIndex = plan.old_holdrealid[from];
+    if (tileIndex < 0) continue;
+    engine::Node& tile = *view.LetterButton[static_cast<std::size_t>(tileIndex)];
+    auto copy = GetEngine().Instantiate("letterTile", *canvas);
+    if (!copy) continue;
+    engine::Node& clone = **copy;
+    clone.hasCollider = false;
+    clone.SetSize(tile.Size());
+    if (engine::Node* label = clone.Find("letterLabel")) {
+      label->SetText(plan.old_o_lettersToType[from]);
+      label->EditText().fontSize = std::nearbyint(view.buttonwidth / 1.4f);
+    }
+    clone.anchoredPosition = {view.letterstransformx[from] - centre.x,
+                              view.letterstransformy[from] - centre.y};
+    view.cloneLetterButton.push_back(&clone);
+    tile.scale = {0, 0};
+    tile.groupOpacity = 0;
+    if (flight.to >= 0) {
+      const auto to = static_cast<std::size_t>(flight.to);
+      AnchorMoveTo(clone, {view.letterstransformx[to] - centre.x, view.letterstransformy[to] - centre.y},
+                   0.7f);
+    }
+  }
+  co_await engine::Wait(2);
+  for (engine::Node* clone : view.cloneLetterButton) GetEngine().Destroy(*clone);
+  view.cloneLetterButton.clear();
+  StartTask(GetGrid(0));
+}
+
+void GamePage::DestroyTiles() {
+  for (engine::Node* tile : gridView_.LetterButton) GetEngine().Destroy(*tile);
+  gridView_.LetterButton.clear();
+  gridView_.tileMove.clear();
+  for (engine::Node* clone : gridView_.cloneLetterButton) GetEngine().Destroy(*clone);
+  gridView_.cloneLetterButton.clear();
+}
+
+}  // namespace pelorine::game

@@ -1,0 +1,40 @@
+// State of the grid on screen: the model grid, the swipe, the tile nodes and
+// the hand-over flag from the fall animation to the frame loop.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/cell_sizing.h"
+#include "core/letter_grid.h"
+#include "core/shuffle_matrix.h"
+#include "core/swipe_selection.h"
+#include "engine/geometry.h"
+#include "engine/tween.h"
+
+namespace pelorine::engine {
+class Node;
+}
+
+namespace pelorine::game {
+
+struct GridViewState {
+  core::LetterGrid grid;
+  std::optional<core::SwipeSelection> selection;
+  std::vector<engine::Node*> LetterButton;  // tile nodes, by tile index
+  std::vector<engine::Node*> cloneLetterButton;
+  std::vector<engine::TweenHandle> tileMove;  // the running drop-in or slide of each tile
+  std::vector<std::string> o_lettersToType;   // filled by the set-up before the build
+  std::vector<float> letterstransformx, letterstransformy;
+  std::vector<engine::Vec2> restLocal;  // each cell's resting place inside the letters panel
+  std::optional<core::ShufflePlan> shufflePlan;
+  core::CellSizing sizing;
+  float buttonwidth = -1;
+  std::int32_t ilksefer = 0;
+  std::int32_t movebitti = 0;
+  std::int32_t fallingTiles = 0;  // tiles still sliding after a found word
+  bool building = false;          // a build or shuffle rebuild is running
+};
+
+}  // namespace pelorine::game

@@ -1,0 +1,88 @@
+#include "shell/home_navigation.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/backends/headless/headless_backend.h"
+#include "game/game_page.h"
+#include "services/desktop_services.h"
+#include "services/scratch_folder.h"
+#include "shell/shell_controllers.h"
+#include "shell/splash_screen.h"
+
+namespace pelorine::game {
+namespace {
+
+// The real start-up into the shipped game scene, as the app wires it.
+class GameSceneFromStartup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    services::DesktopServiceOptions options;
+    options.dataFolder = folder_.path();
+    options.seed = 1;
+    options.log = std::make_unique<services::MemoryLog>();
+    options.environment = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
+    services_ = services::MakeDesktopServices(std::move(options));
+    shell::AddShellControllers(registry_, services_.context);
+    registry_.Add("GamePage", [this](engine::Engine& e) {
+      auto* splash = e.FindController<shell::SplashScreen>();
+      return std::make_unique<game::GamePage>(
+          e, game::GameContext{services_.context, splash->savemanager(), splash->lclz});
+    });
+    engine::EngineConfig config;
+    config.resourceRoots = {PELORINE_DATA_DIR};
+    config.dataFolder = folder_.path();
+    config.deviceLanguage = "tr";
+    engine_ = std::make_unique<engine::Engine>(backend_, clock_, registry_, config);
+    ASSERT_TRUE(engine_->Boot(0));
+    for (int i = 0; i < 30 && engine_->SceneIndex() != 1; ++i) engine_->RunFrame();
+    ASSERT_EQ(engine_->SceneIndex(), 1);
+    page_ = engine_->FindController<game::GamePage>();
+    ASSERT_NE(page_, nullptr);
+    ASSERT_NE(page_->Navigation(), nullptr);
+  }
+
+  services::ScratchFolder folder_;
+  services::DesktopServices services_;
+  engine::HeadlessBackend backend_;
+  engine::VirtualClock clock_;
+  engine::ControllerRegistry registry_;
+  std::unique_ptr<engine::Engine> engine_;
+  game::GamePage* page_ = nullptr;
+};
+
+TEST_F(GameSceneFromStartup, EveryButtonRunsTheHandlerTheRuleNames) {
+  const auto& bindings = page_->Navigation()->Bindings();
+  // Navigation bound these by the rule; the game screen bound the rest itself.
+  for (const auto& b : bindings.bound) EXPECT_EQ(b.handler, shell::HandlerFor(b.button)) << b.button;
+  std::set<std::string> bound;
+  for (const auto& b : bindings.bound) bound.insert(b.button);
+  for (const char* name :
+       {"settingsButton", "closeSetButton", "musicButton", "soundButton", "notificationButton",
+        "languageButton", "closeLangButton", "facebookButton", "levelsButton", "forceUpdateButton",
+        "noAdsContinueButton", "languageButtons0", "languageButtons32"}) {
+    EXPECT_TRUE(bound.contains(name)) << name;
+  }
+  // Buttons whose handlers belong to parts still to come; nothing else may be left unbound.
+  const std::set<std::string> later{"wordFieldButton"};
+  for (const auto& m : bindings.missing)
+    EXPECT_TRUE(later.contains(m.button)) << m.button << " " << m.handler.name;
+  std::function<void(const engine::Node&)> visit = [&](const engine::Node& n) {
+    if (n.Kind() == engine::NodeKind::Button && !later.contains(n.Name())) {
+      EXPECT_TRUE(static_cast<bool>(n.onClick)) << n.PathName();
+    }
+    for (const auto& child : n.Children()) visit(*child);
+  };
+  visit(engine_->SceneRoot());
+}
+
+TEST_F(GameSceneFromStartup, StarsFillUpToTheTappedOneAndCountIt) {
+  shell::HomeNavigation& nav = *page_->Navigation();
+  nav.RateStarButtonClick(4);
+  nav.RateStarButtonClick(1);
+  EXPECT_EQ(nav.State().ratestarcount, 2);
+}
+
+}  // namespace
+}  // namespace pelorine::game

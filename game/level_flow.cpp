@@ -1,0 +1,269 @@
+// Opening a level, setting it up word by word, saving it after each move and
+// booking its end: the level flow of GamePage.
+#include <algorithm>
+#include <cstdio>
+
+#include "core/city_list.h"
+#include "core/daily_puzzle_list.h"
+#include "core/logo_list.h"
+#include "core/text_normalisation.h"
+#include "game/game_page.h"
+#include "texts/text_keys.h"
+
+namespace pelorine::game {
+namespace {
+
+void Show(engine::Node* node, bool shown) {
+  if (node != nullptr) node->SetActive(shown);
+}
+
+// Every saved remaining word must be one of the record's words, each used once.
+bool SavedWordsBelong(const std::vector<std::string>& saved, std::vector<std::string> record) {
+  for (const auto& word : saved) {
+    const auto it = std::find(record.begin(), record.end(), word);
+    if (it == record.end()) return false;
+    record.erase(it);
+  }
+  return true;
+}
+
+}  // namespace
+
+void GamePage::LoadGamePage(std::int32_t levelno, std::string_view playType) {
+  auto& save = context_.saveManager;
+  const std::string& language = flow_.user_language;
+  const std::int32_t saved = save.getUserLevel(language);
+  flow_.userlevelno = saved;
+  if (saved == 1) GetUserData();
+  flow_.loadlevel = levelno;
+  flow_.loadPlayType = std::string(playType);
+  save.checkWatchedRewardedVideoDate();
+  flow_.stateback = 1;
+  flow_.startTime = flow_.araReklamStartTime = static_cast<float>(GetEngine().Time());
+
+  // Screens: the game screen alone, dialogs closed, the quote panel shrunk.
+  for (const char* name :
+       {"homePanel", "successPanel", "successSonPanel", "shopPage", "kovaPanel", "giftPanel", "rateUsPanel",
+        "whatsappSharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+    Show(W(name), false);
+  }
+  Show(W("gamePanel"), true);
+  Show(W("hintPanel"), true);
+  Show(W("letterPanel"), false);
+  Show(W("foundWordRow3Panel"), true);
+  for (const char* name : {"backButton", "settingsButton", "shopButton"}) Show(W(name), false);
+  if (engine::Node* quote = W("foundWordsPanel")) quote->scale = {0, 0};
+  if (engine::Node* bar = W("hintSubjectPanel")) bar->scale = {0, 1};
+  for (const char* name : {"claimCollectButton", "claimCollectx2Button", "claimPanel"}) {
+    if (engine::Node* node = W(name)) {
+      node->interactable = true;
+      node->scale = {1, 1};
+    }
+  }
+  completion_ = {};
+  SetCoinText();
+
+  if (flow_.loadPlayType == "normal") {
+    if (flow_.loadlevel == -1) {
+      SetLevelText("normal", flow_.userlevelno);
+    } else {
+      SetLevelText("normal", flow_.loadlevel);
+      if (flow_.loadlevel == saved) {
+        flow_.loadlevel = -1;
+      } else {
+        flow_.userlevelno = flow_.loadlevel;
+      }
+    }
+    if (engine::Node* back = W("backgroundImage"))
+      back->image.sprite = "city/" + core::CityList::getCityImage(flow_.userlevelno);
+  } else {
+    SetLevelText("daily", flow_.loadlevel);
+    char month[3];
+    std::snprintf(month, sizeof month, "%02d", GetEngine().Clock().Now().month);
+    if (engine::Node* back = W("backgroundImage")) back->image.sprite = std::string("months/") + month;
+  }
+  if (engine::Node* field = W("wordFieldButton")) field->SetActive(false);
+  if (context_.saveManager.getUserMusic() == 1) {
+    GetEngine().Audio().Stop(0);
+    PlaySound(5, "sounds/gameMusic");
+  }
+  RequestInterstitial();
+  RequestRewardedVideo();
+
+  if (flow_.loadPlayType != "daily" && core::totallevel(flow_.catalogue.size()) < flow_.userlevelno) {
+    StartTask(DialogSuccessSon(2));
+    return;
+  }
+  StartTask(ResetGamePage());
+  StartTask(PreparePage());
+  StartTask(GetGrid(3));
+}
+
+void GamePage::SetLevelText(std::string_view _playtype, std::int32_t _level) {
+  engine::Node* label = W("levelText");
+  if (label == nullptr) return;
+  if (_playtype == "daily") {
+    const auto now = GetEngine().Clock().Now();
+    label->SetText(std::to_string(_level) + " / " + std::to_string(now.month));
+    return;
+  }
+  const std::string word = Text(texts::text_keys::kLevel);
+  const bool rtl = flow_.user_language == "ar" || flow_.user_language == "he";
+  label->SetText(rtl ? std::to_string(_level) + " " + word : word + " " + std::to_string(_level));
+}
+
+engine::Task GamePage::ResetGamePage() {
+  flow_.levelbitti = 0;
+  flow_.arareklam = 0;
+  gridView_.ilksefer = 0;
+  RefreshWordField();
+  DestroyTiles();
+  gridView_.grid = core::LetterGrid();
+  gridView_.selection.reset();
+  gridView_.letterstransformx.clear();
+  gridView_.letterstransformy.clear();
+  gridView_.o_lettersToType.clear();
+  gridView_.movebitti = 0;
+  gridView_.fallingTiles = 0;
+  boosters_.buldumkelimebuttonid.clear();
+  boosters_.buldumkelimebuttonidindex = 0;
+  boosters_.shuffling = false;
+  DestroyQuoteSlots();
+  words_ = {};
+  flow_.kayitliBulunanKelimeler.clear();
+  co_await engine::NextFrame();
+}
+
+engine::Task GamePage::PreparePage() {
+  quoteView_.pendingSlots = 1;  // the build waits for the whole panel
+  const core::Logo* record = nullptr;
+  if (flow_.loadPlayType == "daily") {
+    const auto now = GetEngine().Clock().Now();
+    if (flow_.dailyList.empty()) flow_.dailyList = core::LoadDailyPuzzleList(flow_.catalogue);
+    record = core::FindDailyPuzzle(flow_.dailyList, flow_.loadlevel, now.month);
+  } else {
+    record = core::LogoForLevel(flow_.catalogue, flow_.userlevelno);
+  }
+  if (record == nullptr) {
+    // A day without a puzzle: back home rather than an empty grid.
+    quoteView_.pendingSlots = 0;
+    LoadHomePage();
+    co_return;
+  }
+  flow_.templogo = *record;
+  flow_.kelimeler = record->words;
+  flow_.quote = record->quote;
+  if (engine::Node* subject = W("subjectText")) subject->SetText(record->subject);
+
+  flow_.savedLevel = 0;
+  auto& save = context_.saveManager;
+  const std::string& language = flow_.user_language;
+  std::string savedGrid;
+  if (flow_.loadPlayType == "normal" && flow_.userlevelno > 3 &&
+      save.checkIfLevelSaved(flow_.userlevelno, language)) {
+    savedGrid = save.getSavedLevelMatrix(flow_.userlevelno, language);
+    auto remaining = save.getSavedLevelRemainWords(flow_.userlevelno, language);
+    const auto cells = core::LettersFromGridString(savedGrid).size();
+    if (cells == core::LettersFromGridString(record->generated_set).size() && !remaining.empty() &&
+        SavedWordsBelong(remaining, record->words)) {
+      flow_.savedLevel = 1;
+      std::vector<std::string> left = remaining;
+      for (const auto& word : record->words) {
+        const auto it = std::find(left.begin(), left.end(), word);
+        if (it != left.end()) {
+          left.erase(it);
+        } else {
+          flow_.kayitliBulunanKelimeler.push_back(word);
+        }
+      }
+      flow_.kelimeler = std::move(remaining);
+    }
+  }
+
+  quoteView_.panel.emplace(flow_.quote, language);
+  std::vector<std::string> toPlace = flow_.kelimeler;
+  std::vector<std::string> foundBefore = flow_.kayitliBulunanKelimeler;
+  for (const auto& piece : core::SplitQuote(flow_.quote)) {
+    core::QuoteWord word = core::ClassifyQuoteWord(piece, toPlace, foundBefore, language);
+    co_await engine::NextFrame();
+    StartTask(AddWordFoundWordPanel(std::move(word.word), word.kind));
+  }
+
+  gridView_.o_lettersToType =
+      core::LettersFromGridString(flow_.savedLevel == 1 ? savedGrid : record->generated_set);
+  ApplyCellSizing();
+  words_.kelimeler = flow_.kelimeler;
+  words_.kalanKelimeler = flow_.kelimeler;
+  if (engine::Node* bucket = W("hintBucketText")) bucket->SetText("0");
+  boosters_.freesearchcount = save.getUserFreeSearch(language);
+  boosters_.freeshufflecount = save.getUserFreeShuffle(language);
+  SetBoosterBadges();
+  if (engine::Node* banner = W("mainSubjectPanel")) {
+    banner->SetActive(true);
+    banner->scale = {0, 0};
+    ScaleTo(*banner, 1, 0.5f);
+  }
+  if (engine::Node* text = W("mainSubjectPanelText")) text->SetText(record->subject);
+  PlaySound(1, "sounds/introSound");
+  flow_.firstTimeLevelOpen = 1;
+  co_await engine::NextFrame();
+  if (quoteView_.panel->ThirdRowHidden()) Show(W("foundWordRow3Panel"), false);
+  quoteView_.pendingSlots = 0;
+}
+
+engine::Task GamePage::SaveLevel() {
+  co_await engine::Wait(0.2);
+  if (flow_.loadlevel == -1 && flow_.loadPlayType == "normal" && flow_.userlevelno > 3 &&
+      !words_.kalanKelimeler.empty()) {
+    (void)context_.saveManager.saveLevel(gridView_.grid.GridString(), words_.kalanKelimeler,
+                                         flow_.userlevelno, flow_.user_language);
+  }
+}
+
+void GamePage::OnFallFinished() {
+  if (!words_.kalanKelimeler.empty()) {
+    AnimateMoves(gridView_.grid.CheckEmptyColumn(), false);
+    CheckAtLeastOneWord();
+    StartTask(SaveLevel());
+    return;
+  }
+  CheckLevelSolved();
+}
+
+void GamePage::CheckLevelSolved() {
+  if (context_.services.log) context_.services.log->Info("Tebrikler");
+  auto& save = context_.saveManager;
+  const std::string& language = flow_.user_language;
+  if (flow_.loadlevel == -1 && flow_.loadPlayType == "normal" && flow_.levelbitti == 0) {
+    (void)save.updateUserLevel(language);
+    ++flow_.levelcompletedsinceappopen;
+    const float played = static_cast<float>(GetEngine().Time()) - flow_.araReklamStartTime;
+    if (played > 120 && save.getPurchasePremium() == 0 && flow_.userlevelno > 20) flow_.arareklam = 1;
+    if (flow_.userlevelno == 8) GetUserData();
+    const int next = flow_.userlevelno + 1;
+    if ((flow_.userlevelno <= 100 && next % 10 == 0) || (flow_.userlevelno > 102 && next % 50 == 0))
+      SaveUserData();
+    flow_.levelbitti = 1;
+  }
+  if (flow_.loadPlayType == "daily") {
+    const auto now = GetEngine().Clock().Now();
+    if (now.day == flow_.loadlevel) {
+      (void)save.addDailyPuzzleSolvedDay(now.day, now.month, language);
+    } else {
+      (void)save.updateDailyPuzzleSolvedDay(flow_.loadlevel, now.month, language);
+    }
+    StartTask(DialogSuccessDailyPuzzle(1.2f));
+  } else if (core::totallevel(flow_.catalogue.size()) < save.getUserLevel(language)) {
+    StartTask(DialogSuccessSon(1));
+  } else {
+    StartTask(DialogSuccess(1.2f));
+  }
+  if (flow_.loadlevel == -1 && flow_.loadPlayType == "normal" && flow_.userlevelno > 3) {
+    (void)save.deleteSavedLevel(flow_.userlevelno, language);
+    (void)save.deleteHintLetters(flow_.userlevelno, language);
+  }
+}
+
+void GamePage::showInterstitial() { StartTask(DialogSuccess(0)); }
+
+}  // namespace pelorine::game

@@ -1,0 +1,29 @@
+# Plays one scripted scenario of the game screen on a fresh data folder.
+# -DPELORINE=… -DSAVE_TOOL=… -DSCRIPT=… -DWORK=… -DRESOURCES=… [-DEN_ROW="coin level search shuffle"]
+# The save is built with pelorine-save; EN_ROW rewrites the English row so a
+# scenario can start at any level.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${ARGN}: exit ${rc}\n${out}${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+set(common --headless --data-dir ${WORK} --resources ${RESOURCES} --seed 7 --lang en)
+# A first run always starts in Turkish; these scenarios play an English save,
+# made from the shipped new-record sample, with the English row as given.
+get_filename_component(source_dir ${SCRIPT} DIRECTORY)
+run(${SAVE_TOOL} dump ${source_dir}/../../save/fuzz/corpus/new_record.dat)
+set(record "${out}")
+string(REGEX REPLACE "userLanguage \"[a-z]*\"" "userLanguage \"en\"" record "${record}")
+if(DEFINED EN_ROW)
+  string(REGEX REPLACE "user 9 [0-9]+ [0-9]+ [0-9]+ [0-9]+ " "user 9 ${EN_ROW} " record "${record}")
+endif()
+file(WRITE ${WORK}/record.txt "${record}")
+run(${SAVE_TOOL} build ${WORK}/record.txt ${WORK}/Users_v1.dat)
+run(${PELORINE} ${common} --script ${SCRIPT})
+message("${out}")

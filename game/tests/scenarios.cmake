@@ -1,0 +1,32 @@
+# Scripted scenarios of the game screen, played headless by the real binary
+# on the fixture catalogue. Each entry: name, English row (coins level free
+# finders free shuffles, or "" for a first run), resources folder.
+set(game_tests ${PROJECT_SOURCE_DIR}/game/tests)
+function(game_scenario name row resources)
+  set(row_arg "")
+  if(NOT row STREQUAL "")
+    set(row_arg "-DEN_ROW=${row}")
+  endif()
+  add_test(NAME game_${name}
+    COMMAND ${CMAKE_COMMAND} -DPELORINE=$<TARGET_FILE:pelorine> -DSAVE_TOOL=$<TARGET_FILE:pelorine-save>
+      -DSCRIPT=${game_tests}/${name}.script -DWORK=${CMAKE_CURRENT_BINARY_DIR}/game-${name}
+      -DRESOURCES=${game_tests}/${resources} ${row_arg} -P ${game_tests}/run_scenario.cmake)
+endfunction()
+
+game_scenario(play_level "" fixture)
+game_scenario(finder "200 4 2 2" fixture)
+game_scenario(shuffle "200 4 2 2" fixture)
+game_scenario(resume_saved_level "200 6 2 2" fixture)
+game_scenario(complete_level_5 "200 5 2 2" fixture)
+game_scenario(complete_level_10 "200 10 2 2" fixture)
+game_scenario(complete_level_11 "200 11 2 2" fixture)
+game_scenario(complete_level_15 "200 15 2 2" fixture)
+game_scenario(end_of_content "200 16 2 2" fixture)
+game_scenario(no_levels "" broken)
+
+# The soak test: 500 levels of the shipped English catalogue by the bot, on a
+# fresh data folder, with a progress line every 50 levels.
+add_test(NAME game_autoplay_500
+  COMMAND sh -c "rm -rf \"$1\" && \"$0\" --headless --autoplay 500 --data-dir \"$1\" --seed 11 --lang en 2>/dev/null"
+    $<TARGET_FILE:pelorine> ${CMAKE_CURRENT_BINARY_DIR}/game-autoplay)
+set_tests_properties(game_autoplay_500 PROPERTIES PASS_REGULAR_EXPRESSION "500 levels played, [0-9]+ moves, every check passed")

@@ -1,0 +1,22 @@
+// Texts of the game's own keys (text_keys::kGameKeys below), kept out of the three
+// tables so that those stay exactly as given.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace pelorine::texts {
+
+// Keys of our own, beside text_keys (whose list matches the tables exactly).
+namespace text_keys {
+inline constexpr std::string_view kNoLevels = "no_levels";  // home, when a language's levels fail to load
+inline constexpr std::array kGameKeys{kNoLevels};
+}  // namespace text_keys
+
+// The text of one of our own keys: Turkish, English and Russian have it, every
+// other language reads English. nullopt for any key not in kGameKeys.
+[[nodiscard]] std::optional<std::string_view> GameText(std::string_view key,
+                                                       std::string_view language) noexcept;
+
+}  // namespace pelorine::texts

@@ -1,0 +1,236 @@
+// Lookup and fallback rules of the text tables, and sweeps over every row
+// that catch a broken translation before a player sees it.
+#include "texts/localizable.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstddef>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "texts/strings_en.h"
+#include "texts/strings_ru.h"
+#include "texts/strings_tr.h"
+#include "texts/text_keys.h"
+
+namespace pelorine::texts {
+namespace {
+
+struct LookupCase {
+  std::string_view key;
+  std::string_view language;
+  std::string_view expected;
+};
+
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << '"' << c.key << "\" in " << c.language; }
+
+class LookupTest : public testing::TestWithParam<LookupCase> {};
+
+TEST_P(LookupTest, AnswersTheTableOrItsFallback) {
+  const LookupCase& c = GetParam();
+  EXPECT_EQ(Localizable{}.getString(c.key, c.language), c.expected) << c.key << " in " << c.language;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Localizable, LookupTest,
+    testing::Values(
+        // Each interface language reads its own table.
+        LookupCase{"level", "tr", "BÖLÜM"}, LookupCase{"level", "en", "LEVEL"},
+        LookupCase{"level", "ru", "УРОВЕНЬ"},
+        // Keys only the base table holds read the same everywhere.
+        LookupCase{"shopVideoCoin", "en", "25"}, LookupCase{"deviceid", "ru", "Device ID:"},
+        LookupCase{"pp1titletext", "en", "Welcome on board!"}, LookupCase{"english", "ru", "ENGLISH"},
+        // Month names: the Russian table alone has the form after a day number.
+        LookupCase{"january", "ru", "ЯНВАРЬ"}, LookupCase{"january_sp", "ru", "ЯНВАРЯ"},
+        LookupCase{"january_sp", "en", "error"}, LookupCase{"january_sp", "tr", "error"},
+        // Unknown keys, including near misses of real ones.
+        LookupCase{"nosuchkey", "tr", "error"}, LookupCase{"nosuchkey", "en", "error"},
+        LookupCase{"nosuchkey", "ru", "error"}, LookupCase{"leve", "en", "error"},
+        LookupCase{"levelx", "ru", "error"}, LookupCase{"", "tr", "error"},
+        // Languages without a table: only the numbers survive.
+        LookupCase{"start", "es", "error :("}, LookupCase{"levelCoin75", "es", "75"},
+        LookupCase{"january_sp", "uk", "error :("}, LookupCase{"day_sp", "ja", "error :("},
+        LookupCase{"nosuchkey", "es", "error :("},
+        // Codes are matched exactly: they are lower case, two letters.
+        LookupCase{"level", "TR", "error :("}, LookupCase{"level", "", "error :("},
+        LookupCase{"level", "en ", "error :("}));
+
+// Every language of the save record that has no table.
+constexpr std::string_view kLanguagesWithoutTable[] = {"af", "ar", "bg", "cs", "da", "de", "el", "es", "fa",
+                                                       "fi", "fr", "he", "hu", "id", "it", "ja", "ko", "ky",
+                                                       "lt", "lv", "mk", "ms", "nl", "no", "pl", "pp", "pt",
+                                                       "ro", "sk", "sl", "sr", "sv", "th", "uk", "vi", "zh"};
+
+TEST(Localizable, LanguagesWithoutATableGetTheCoinAmountsAndNothingElse) {
+  const Localizable lclz;
+  const std::set<std::string_view> coinKeys(text_keys::kCoinAmountKeys.begin(),
+                                            text_keys::kCoinAmountKeys.end());
+  for (const std::string_view language : kLanguagesWithoutTable) {
+    for (const std::string_view key : text_keys::kAll) {
+      const std::string_view expected =
+          coinKeys.contains(key) ? StringsTR::getString(key) : Localizable::kNoTranslation;
+      EXPECT_EQ(lclz.getString(key, language), expected) << key << " in " << language;
+    }
+  }
+}
+
+TEST(TextTables, EveryRowIsFoundUnderItsOwnKey) {
+  for (const TextEntry& row : StringsTR::Rows()) EXPECT_EQ(StringsTR::getString(row.key), row.text);
+  for (const TextEntry& row : StringsEN::OwnRows()) EXPECT_EQ(StringsEN::getString(row.key), row.text);
+  for (const TextEntry& row : StringsRU::OwnRows()) EXPECT_EQ(StringsRU::getString(row.key), row.text);
+}
+
+bool Holds(std::span<const TextEntry> rows, std::string_view key) {
+  for (const TextEntry& row : rows) {
+    if (row.key == key) return true;
+  }
+  return false;
+}
+
+TEST(TextTables, KeysATranslationDoesNotHoldFallBackToTheBase) {
+  for (const TextEntry& row : StringsTR::Rows()) {
+    if (!Holds(StringsEN::OwnRows(), row.key)) {
+      EXPECT_EQ(StringsEN::getString(row.key), row.text) << row.key;
+    }
+    if (!Holds(StringsRU::OwnRows(), row.key)) {
+      EXPECT_EQ(StringsRU::getString(row.key), row.text) << row.key;
+    }
+  }
+}
+
+TEST(TextTables, HoldTheExpectedNumberOfRows) {
+  EXPECT_EQ(StringsTR::Rows().size(), 158U);
+  EXPECT_EQ(StringsTR::CoinAmountRows().size(), 18U);
+  EXPECT_EQ(StringsEN::OwnRows().size(), 85U);
+  EXPECT_EQ(StringsRU::OwnRows().size(), 85U + 12U);
+}
+
+TEST(TextTables, TranslationsCoverTheSameKeysAndRussianAddsOnlyItsMonthForms) {
+  std::set<std::string_view> en;
+  for (const TextEntry& row : StringsEN::OwnRows()) en.insert(row.key);
+  std::set<std::string_view> ruShared;
+  std::set<std::string_view> ruOnly;
+  for (const TextEntry& row : StringsRU::OwnRows()) {
+    (Holds(StringsTR::Rows(), row.key) ? ruShared : ruOnly).insert(row.key);
+  }
+  EXPECT_EQ(en, ruShared);
+  EXPECT_EQ(ruOnly,
+            std::set<std::string_view>(text_keys::kMonthsAfterDay.begin(), text_keys::kMonthsAfterDay.end()));
+}
+
+TEST(TextTables, CoinAmountsAreWholePositiveNumbers) {
+  for (const TextEntry& row : StringsTR::CoinAmountRows()) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(row.text.data(), row.text.data() + row.text.size(), value);
+    EXPECT_TRUE(error == std::errc{} && end == row.text.data() + row.text.size() && value > 0)
+        << row.key << " = \"" << row.text << '"';
+    EXPECT_EQ(StringsTR::CoinAmount(row.key), row.text);
+  }
+  EXPECT_EQ(StringsTR::CoinAmount("level"), std::nullopt);
+}
+
+bool IsValidUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    std::size_t extra = 0;
+    char32_t cp = 0;
+    if (lead < 0x80) {
+      cp = lead;
+    } else if (lead >= 0xc2 && lead < 0xe0) {
+      extra = 1;
+      cp = lead & 0x1fU;
+    } else if (lead >= 0xe0 && lead < 0xf0) {
+      extra = 2;
+      cp = lead & 0x0fU;
+    } else if (lead >= 0xf0 && lead < 0xf5) {
+      extra = 3;
+      cp = lead & 0x07U;
+    } else {
+      return false;
+    }
+    if (i + extra >= s.size()) return false;
+    for (std::size_t k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(s[i + k]);
+      if ((next & 0xc0U) != 0x80U) return false;
+      cp = (cp << 6U) | (next & 0x3fU);
+    }
+    const char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < smallest[extra] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+std::size_t Count(std::string_view text, std::string_view what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+std::vector<TextEntry> AllRows() {
+  std::vector<TextEntry> rows(StringsTR::Rows().begin(), StringsTR::Rows().end());
+  rows.insert(rows.end(), StringsEN::OwnRows().begin(), StringsEN::OwnRows().end());
+  rows.insert(rows.end(), StringsRU::OwnRows().begin(), StringsRU::OwnRows().end());
+  return rows;
+}
+
+TEST(TextTables, EveryTextIsNonEmptyUtf8WithBalancedColourMarkup) {
+  for (const TextEntry& row : AllRows()) {
+    EXPECT_FALSE(row.text.empty()) << row.key;
+    EXPECT_TRUE(IsValidUtf8(row.text)) << row.key;
+    EXPECT_EQ(Count(row.text, "<color="), Count(row.text, "</color>")) << row.key << ": " << row.text;
+    EXPECT_EQ(Count(row.text, "<color="), Count(row.text, "<color=#ec8bf5>")) << row.key << ": " << row.text;
+    EXPECT_EQ(row.text.find('\t'), std::string_view::npos) << row.key;
+  }
+}
+
+TEST(TextTables, TutorialNamesTheFirstWordOfEachLanguagesFirstLevel) {
+  const Localizable lclz;
+  const std::string_view tutorial = text_keys::kTutorialswipe;
+  EXPECT_NE(lclz.getString(tutorial, "tr").find("<color=#ec8bf5>FAKAT</color>"), std::string_view::npos);
+  EXPECT_NE(lclz.getString(tutorial, "en").find("<color=#ec8bf5>WISH</color>"), std::string_view::npos);
+  EXPECT_NE(lclz.getString(tutorial, "ru").find("<color=#ec8bf5>ЖЕНЩИНЫ</color>"), std::string_view::npos);
+}
+
+// Texts that quote an amount must agree with the amount the game pays.
+TEST(TextTables, AmountsNamedInTextsMatchThePayouts) {
+  const Localizable lclz;
+  const std::string_view shareReward = StringsTR::getString(text_keys::kRateUsCoin);
+  const std::string_view retention = StringsTR::getString(text_keys::kRatecoin);
+  for (const std::string_view language : {"tr", "en", "ru"}) {
+    EXPECT_EQ(Count(lclz.getString(text_keys::kWhatsappshareinfo, language), shareReward), 1U) << language;
+    EXPECT_EQ(Count(lclz.getString(text_keys::kRetentionGift, language), retention), 1U) << language;
+  }
+}
+
+struct RetentionCase {
+  std::string_view language;
+  bool optimized;
+  std::string_view expected;
+};
+
+void PrintTo(const RetentionCase& c, std::ostream* os) {
+  *os << c.language << (c.optimized ? " optimized" : " classic");
+}
+
+class RetentionGiftTextTest : public testing::TestWithParam<RetentionCase> {};
+
+TEST_P(RetentionGiftTextTest, NamesTheAmountOfTheEconomyInPlay) {
+  const RetentionCase& c = GetParam();
+  EXPECT_EQ(RetentionGiftText(Localizable{}, c.language, c.optimized), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Localizable, RetentionGiftTextTest,
+                         testing::Values(RetentionCase{"en", false, "Here are your 100 coins."},
+                                         RetentionCase{"en", true, "Here are your 25 coins."},
+                                         RetentionCase{"tr", true, "İşte sana 25 altın."},
+                                         RetentionCase{"ru", true, "Вот ваши 25 монет."},
+                                         RetentionCase{"es", true, "error :("}));
+
+}  // namespace
+}  // namespace pelorine::texts

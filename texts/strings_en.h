@@ -1,0 +1,21 @@
+// The English text table: translations of the interface texts over the base
+// table, which answers every key it does not hold.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "texts/text_table.h"
+
+namespace pelorine::texts {
+
+class StringsEN {
+ public:
+  // The English text, else the base table's, else "error".
+  [[nodiscard]] static std::string_view getString(std::string_view key) noexcept;
+
+  // Only the rows this table translates itself, in written order.
+  [[nodiscard]] static std::span<const TextEntry> OwnRows() noexcept;
+};
+
+}  // namespace pelorine::texts

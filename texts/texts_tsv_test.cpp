@@ -1,0 +1,63 @@
+// The translators' export: escaping, and one well-formed row per key.
+#include "texts/texts_tsv.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "texts/strings_tr.h"
+
+namespace pelorine::texts {
+namespace {
+
+TEST(EscapeTsvCell, MakesSeparatorsAndControlBytesVisible) {
+  struct Case {
+    std::string_view in;
+    std::string_view out;
+  };
+  for (const Case& c :
+       {Case{"", ""}, Case{"plain", "plain"}, Case{"a\tb", "a\\tb"},
+        Case{"10000 Coins\n + 20", "10000 Coins\\n + 20"}, Case{"a\r\n", "a\\r\\n"}, Case{"C:\\n", "C:\\\\n"},
+        Case{std::string_view("\x01\x1f\x7f", 3), "\\x01\\x1F\\x7F"}, Case{"ЖЕНЩИНЫ “x”", "ЖЕНЩИНЫ “x”"}}) {
+    EXPECT_EQ(EscapeTsvCell(c.in), c.out) << c.in;
+  }
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(WriteTextsTsv, WritesOneFourCellRowPerKey) {
+  std::ostringstream out;
+  WriteTextsTsv(out);
+  const std::vector<std::string> lines = Lines(out.str());
+
+  ASSERT_EQ(lines.size(), 1U + 158U + 12U);
+  EXPECT_EQ(lines.front(), "key\ttr\ten\tru");
+  std::set<std::string> keys;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 3) << line;
+    EXPECT_TRUE(keys.insert(line.substr(0, line.find('\t'))).second) << line;
+  }
+  for (const texts::TextEntry& row : texts::StringsTR::Rows())
+    EXPECT_TRUE(keys.contains(std::string(row.key)));
+
+  const auto has = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(has("level\tBÖLÜM\tLEVEL\tУРОВЕНЬ"));
+  EXPECT_TRUE(has("portuguese\tPORTUGUÊS\\n BRASILEIRO\t\t"));
+  EXPECT_TRUE(has("levelCoin75\t75\t\t"));
+  EXPECT_TRUE(has("january_sp\t\t\tЯНВАРЯ"));
+}
+
+}  // namespace
+}  // namespace pelorine::texts
