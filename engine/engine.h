@@ -33,9 +33,8 @@ struct EngineConfig {
   std::filesystem::path dataFolder;
   std::uint64_t seed = 1;
   double targetFrameRate = 60;
-  std::string deviceLanguage = "en";                             // for a first run
-  std::map<std::string, std::string, std::less<>> remoteConfig;  // --remote-config values
-  int autoplay = 0;                                              // --autoplay N
+  std::string deviceLanguage = "en";  // for a first run
+  int autoplay = 0;                   // --autoplay N
 };
 
 class Engine final : public NodeObserver {

@@ -10,22 +10,11 @@
 #include "texts/text_keys.h"
 
 namespace pelorine::game {
-namespace {
-
-// The game reads its remote flag from the configuration the app was given.
-bool RemoteFlag(const engine::Engine& engine, std::string_view key) {
-  const auto& values = engine.Config().remoteConfig;
-  const auto it = values.find(key);
-  return it != values.end() && it->second == "1";
-}
-
-}  // namespace
 
 GamePage::GamePage(engine::Engine& engine, GameContext context)
     : SceneController(engine), context_(context), random_(engine.NewRandom("generator")) {
   const std::uint64_t seed = (static_cast<std::uint64_t>(random_->NextU32()) << 32U) | random_->NextU32();
   generatorBytes_ = std::make_unique<core::SeededRandomBytes>(seed);
-  iapOptimized_ = RemoteFlag(engine, "iap_optimized");
 }
 
 GamePage::~GamePage() = default;
@@ -51,6 +40,8 @@ void GamePage::PlaySound(int channel, std::string_view clip) {
 void GamePage::Start() {
   BindButtons();
   CreateNavigation();
+  // The navigation has just read the remote values; the economy stays as read for this scene.
+  iapOptimized_ = nav_->State().remote.iapOptimized == 1;
   LoadContent();
   SetTexts();
   SetCoinText();

@@ -1,5 +1,6 @@
 # Plays one scripted scenario of the game screen on a fresh data folder.
 # -DPELORINE=… -DSAVE_TOOL=… -DSCRIPT=… -DWORK=… -DRESOURCES=… [-DEN_ROW="coin level search shuffle"]
+# [-DREMOTE_CONFIG='{"key":value}'] (the remote configuration the run starts with)
 # The save is built with pelorine-save; EN_ROW rewrites the English row so a
 # scenario can start at any level.
 file(REMOVE_RECURSE ${WORK})
@@ -14,6 +15,10 @@ function(run)
 endfunction()
 
 set(common --headless --data-dir ${WORK} --resources ${RESOURCES} --seed 7 --lang en)
+if(DEFINED REMOTE_CONFIG)
+  file(WRITE ${WORK}/remote_config.json "${REMOTE_CONFIG}")
+  list(APPEND common --remote-config ${WORK}/remote_config.json)
+endif()
 # A first run always starts in Turkish; these scenarios play an English save,
 # made from the shipped new-record sample, with the English row as given.
 get_filename_component(source_dir ${SCRIPT} DIRECTORY)
