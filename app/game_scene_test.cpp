@@ -4,7 +4,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/demo_splash.h"
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/users_db_owner.h"

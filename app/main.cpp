@@ -11,7 +11,6 @@
 #include <random>
 
 #include "app/autoplay.h"
-#include "app/demo_splash.h"
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/users_db_owner.h"
@@ -150,7 +149,6 @@ int Run(int argc, char** argv) {
 
   engine::ControllerRegistry controllers;
   shell::AddShellControllers(controllers, services.context);
-  controllers.Add("DemoSplash", [](engine::Engine& e) { return std::make_unique<app::DemoSplash>(e); });
   // The game screen works on the record the start-up screen holds; the
   // autoplay bot still brings its own record holder, which it checks against.
   std::unique_ptr<app::UsersDbOwner> owner;
