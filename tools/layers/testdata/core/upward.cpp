@@ -1,0 +1,5 @@
+// A rule that reaches up into the engine: the checker must name this line.
+#include "core/fine.h"
+
+#include <vector>
+#include "engine/engine.h"
