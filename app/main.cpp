@@ -54,104 +54,96 @@ engine::Result<std::string> ReadScript(const std::string& file) {
   return std::move(*text);
 }
 
-int Run(int argc, char** argv) {
-  CLI::App cli{"Pelorine, a word puzzle game"};
+// What the command line asked for, checked.
+struct Options {
   bool headless = false;
   std::string scriptFile, dataDir, resourcesDir, remoteConfigFile, language;
   std::optional<std::uint64_t> seed;
   int autoplay = 0;
-  std::string adsReady = "0";
+  std::optional<double> adsDelay;  // seconds until the ad stand-in is ready; none: never
   bool adsConsentRules = false;
-  cli.add_flag("--headless", headless, "Run without a window (needs --script)");
-  cli.add_option("--script", scriptFile, "Play a script (FILE, or - for standard input)");
-  cli.add_option("--data-dir", dataDir, "Folder for the save (default $XDG_DATA_HOME/pelorine)");
-  cli.add_option("--resources", resourcesDir, "Folder searched for resources before the shipped data")
+};
+
+// nullopt with `exitCode` set when the run ends here (--help, a bad option).
+std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
+  CLI::App cli{"Pelorine, a word puzzle game"};
+  Options o;
+  std::string adsReady = "0";
+  cli.add_flag("--headless", o.headless, "Run without a window (needs --script)");
+  cli.add_option("--script", o.scriptFile, "Play a script (FILE, or - for standard input)");
+  cli.add_option("--data-dir", o.dataDir, "Folder for the save (default $XDG_DATA_HOME/pelorine)");
+  cli.add_option("--resources", o.resourcesDir, "Folder searched for resources before the shipped data")
       ->check(CLI::ExistingDirectory);
-  cli.add_option("--seed", seed, "Fix every random source");
-  cli.add_option("--remote-config", remoteConfigFile, "JSON object of remote configuration values")
+  cli.add_option("--seed", o.seed, "Fix every random source");
+  cli.add_option("--remote-config", o.remoteConfigFile, "JSON object of remote configuration values")
       ->check(CLI::ExistingFile);
-  cli.add_option("--lang", language, "Device language for a first run (two letters)");
-  cli.add_option("--autoplay", autoplay, "Play N levels by themselves")->check(CLI::NonNegativeNumber);
+  cli.add_option("--lang", o.language, "Device language for a first run (two letters)");
+  cli.add_option("--autoplay", o.autoplay, "Play N levels by themselves")->check(CLI::NonNegativeNumber);
   cli.add_option("--ads-ready", adsReady, "Seconds until the ad stand-in is ready, or \"never\"");
-  cli.add_flag("--ads-consent-rules", adsConsentRules, "Consent rules apply to this player (ad stand-in)");
+  cli.add_flag("--ads-consent-rules", o.adsConsentRules, "Consent rules apply to this player (ad stand-in)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
+    exitCode = cli.exit(e);
+    return std::nullopt;
   }
-  if (headless && scriptFile.empty() && autoplay == 0)
-    return Fail("--headless needs --script FILE or --autoplay N");
-  if (!language.empty() && (language.size() != 2 || !std::islower(static_cast<unsigned char>(language[0])) ||
-                            !std::islower(static_cast<unsigned char>(language[1])))) {
-    return Fail("--lang wants a two-letter lower-case code, not \"" + language + "\"");
+  exitCode = 1;
+  if (o.headless && o.scriptFile.empty() && o.autoplay == 0) {
+    Fail("--headless needs --script FILE or --autoplay N");
+    return std::nullopt;
   }
-
-  engine::EngineConfig config;
-  if (!resourcesDir.empty()) config.resourceRoots.emplace_back(resourcesDir);
-  config.resourceRoots.push_back(ShippedData());
-  auto folder = engine::ResolveDataFolder(dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (!folder) return Fail(folder.error());
-  config.dataFolder = *folder;
-  config.seed = seed ? *seed : std::random_device{}();
-  config.autoplay = autoplay;
-  std::optional<double> adsDelay;
+  const std::string& lang = o.language;
+  if (!lang.empty() && (lang.size() != 2 || !std::islower(static_cast<unsigned char>(lang[0])) ||
+                        !std::islower(static_cast<unsigned char>(lang[1])))) {
+    Fail("--lang wants a two-letter lower-case code, not \"" + lang + "\"");
+    return std::nullopt;
+  }
   if (adsReady != "never") {
     char* end = nullptr;
     const double seconds = std::strtod(adsReady.c_str(), &end);
     if (adsReady.empty() || *end != '\0' || !(seconds >= 0)) {
-      return Fail("--ads-ready wants seconds or \"never\", not \"" + adsReady + "\"");
+      Fail("--ads-ready wants seconds or \"never\", not \"" + adsReady + "\"");
+      return std::nullopt;
     }
-    adsDelay = seconds;
+    o.adsDelay = seconds;
   }
+  exitCode = 0;
+  return o;
+}
 
-  std::vector<app::ScriptCommand> script;
-  if (!scriptFile.empty()) {
-    auto text = ReadScript(scriptFile);
-    if (!text) return Fail(text.error());
-    auto parsed = app::ParseScript(*text);
-    if (!parsed) return Fail(parsed.error());
-    script = std::move(*parsed);
-  }
+engine::Result<std::unique_ptr<engine::Backend>> MakeBackend(const Options& o,
+                                                             const base::ResourceLocator& locator) {
+  if (o.headless) return std::unique_ptr<engine::Backend>(std::make_unique<engine::HeadlessBackend>());
+  engine::SdlBackendOptions options;
+  options.resources = &locator;
+  std::string error;
+  auto backend = engine::CreateSdlBackend(options, error);
+  if (!backend) return engine::Error{error};
+  return backend;
+}
 
-  const base::ResourceLocator locator(config.resourceRoots);
-  std::unique_ptr<engine::Backend> backend;
-  if (headless) {
-    backend = std::make_unique<engine::HeadlessBackend>();
-  } else {
-    engine::SdlBackendOptions options;
-    options.resources = &locator;
-    std::string error;
-    backend = engine::CreateSdlBackend(options, error);
-    if (!backend) return Fail(error);
-  }
-
-  // Scripted runs get a clock the script can set; windowed play the real one.
-  engine::VirtualClock virtualClock;
-  engine::SystemClock systemClock;
-  const bool scripted = !scriptFile.empty();
-  engine::DeviceClock& clock =
-      scripted || headless ? static_cast<engine::DeviceClock&>(virtualClock) : systemClock;
-
-  // The outside services, built before the engine and destroyed after it.
+services::DesktopServices MakeServices(const Options& o, const engine::EngineConfig& config,
+                                       engine::DeviceClock* scriptedClock) {
   services::DesktopServiceOptions serviceOptions;
   serviceOptions.dataFolder = config.dataFolder;
-  if (!remoteConfigFile.empty()) serviceOptions.remoteConfigFile = remoteConfigFile;
+  if (!o.remoteConfigFile.empty()) serviceOptions.remoteConfigFile = o.remoteConfigFile;
   serviceOptions.seed = config.seed;
-  serviceOptions.ads.consentRulesApply = adsConsentRules;
+  serviceOptions.ads.consentRulesApply = o.adsConsentRules;
   using AdInit = services::StandInAdSettings::Initialization;
-  serviceOptions.ads.initialization = !adsDelay       ? AdInit::kNever
-                                      : *adsDelay > 0 ? AdInit::kManual
-                                                      : AdInit::kImmediate;
-  if (scripted || headless) serviceOptions.clock = std::make_unique<shell::EngineServiceClock>(clock);
-  auto services = services::MakeDesktopServices(std::move(serviceOptions));
-  // --lang wins over the locale; the guess is made only on a first run.
-  config.deviceLanguage = !language.empty() ? language : services.context.device->DeviceLanguage();
+  serviceOptions.ads.initialization = !o.adsDelay       ? AdInit::kNever
+                                      : *o.adsDelay > 0 ? AdInit::kManual
+                                                        : AdInit::kImmediate;
+  if (scriptedClock != nullptr)
+    serviceOptions.clock = std::make_unique<shell::EngineServiceClock>(*scriptedClock);
+  return services::MakeDesktopServices(std::move(serviceOptions));
+}
 
-  engine::ControllerRegistry controllers;
+// The start-up scene's controllers and the game screen. The game screen works
+// on the record the start-up screen holds; the autoplay bot still brings its
+// own record holder (`owner`), which it checks against.
+void RegisterControllers(engine::ControllerRegistry& controllers, services::DesktopServices& services,
+                         std::unique_ptr<app::UsersDbOwner>& owner) {
   shell::AddShellControllers(controllers, services.context);
-  // The game screen works on the record the start-up screen holds; the
-  // autoplay bot still brings its own record holder, which it checks against.
-  std::unique_ptr<app::UsersDbOwner> owner;
   controllers.Add("GamePage",
                   [&services, &owner](engine::Engine& e) -> std::unique_ptr<engine::SceneController> {
                     if (owner) {
@@ -164,17 +156,62 @@ int Run(int argc, char** argv) {
                     return std::make_unique<game::GamePage>(
                         e, game::GameContext{services.context, splash->savemanager(), splash->lclz});
                   });
+}
 
-  engine::Engine engine(*backend, clock, controllers, std::move(config));
-  if (autoplay > 0) {
+int Run(int argc, char** argv) {
+  int exitCode = 0;
+  const std::optional<Options> options = ParseOptions(argc, argv, exitCode);
+  if (!options) return exitCode;
+  const Options& o = *options;
+
+  engine::EngineConfig config;
+  if (!o.resourcesDir.empty()) config.resourceRoots.emplace_back(o.resourcesDir);
+  config.resourceRoots.push_back(ShippedData());
+  auto folder = engine::ResolveDataFolder(o.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (!folder) return Fail(folder.error());
+  config.dataFolder = *folder;
+  config.seed = o.seed ? *o.seed : std::random_device{}();
+  config.autoplay = o.autoplay;
+
+  std::vector<app::ScriptCommand> script;
+  if (!o.scriptFile.empty()) {
+    auto text = ReadScript(o.scriptFile);
+    if (!text) return Fail(text.error());
+    auto parsed = app::ParseScript(*text);
+    if (!parsed) return Fail(parsed.error());
+    script = std::move(*parsed);
+  }
+
+  const base::ResourceLocator locator(config.resourceRoots);
+  auto backend = MakeBackend(o, locator);
+  if (!backend) return Fail(backend.error());
+
+  // Scripted and headless runs get a clock the script can set; windowed play the real one.
+  engine::VirtualClock virtualClock;
+  engine::SystemClock systemClock;
+  const bool scripted = !o.scriptFile.empty();
+  const bool virtualTime = scripted || o.headless;
+  engine::DeviceClock& clock = virtualTime ? static_cast<engine::DeviceClock&>(virtualClock) : systemClock;
+
+  // The outside services, built before the engine and destroyed after it.
+  auto services = MakeServices(o, config, virtualTime ? &clock : nullptr);
+  // --lang wins over the locale; the guess is made only on a first run.
+  config.deviceLanguage = !o.language.empty() ? o.language : services.context.device->DeviceLanguage();
+
+  engine::ControllerRegistry controllers;
+  std::unique_ptr<app::UsersDbOwner> owner;
+  RegisterControllers(controllers, services, owner);
+
+  engine::Engine engine(**backend, clock, controllers, std::move(config));
+  if (o.autoplay > 0) {
     owner = std::make_unique<app::UsersDbOwner>(engine, *services.context.log);
     if (auto loaded = owner->Load(engine.Config().deviceLanguage); !loaded)
       return Fail(loaded.error().message);
-    return app::RunAutoplay(engine, *owner, autoplay, std::cout);
+    return app::RunAutoplay(engine, *owner, o.autoplay, std::cout);
   }
   if (auto booted = engine.Boot(0); !booted) return Fail(booted.error());
-  if (adsDelay && *adsDelay > 0) {
-    engine.Tweens().DelayedCall(nullptr, static_cast<float>(*adsDelay),
+  if (o.adsDelay && *o.adsDelay > 0) {
+    engine.Tweens().DelayedCall(nullptr, static_cast<float>(*o.adsDelay),
                                 [ads = services.ads] { ads->CompleteInitialization(); });
   }
 
