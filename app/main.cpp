@@ -29,7 +29,7 @@ namespace {
 
 using namespace pelorine;
 
-int Fail(const std::string& message) {
+int Quit(const std::string& message) {
   std::fprintf(stderr, "pelorine: %s\n", message.c_str());
   return 1;
 }
@@ -81,17 +81,17 @@ int Run(int argc, char** argv) {
     return cli.exit(e);
   }
   if (headless && scriptFile.empty() && autoplay == 0)
-    return Fail("--headless needs --script FILE or --autoplay N");
+    return Quit("--headless needs --script FILE or --autoplay N");
   if (!language.empty() && (language.size() != 2 || !std::islower(static_cast<unsigned char>(language[0])) ||
                             !std::islower(static_cast<unsigned char>(language[1])))) {
-    return Fail("--lang wants a two-letter lower-case code, not \"" + language + "\"");
+    return Quit("--lang wants a two-letter lower-case code, not \"" + language + "\"");
   }
 
   engine::EngineConfig config;
   if (!resourcesDir.empty()) config.resourceRoots.emplace_back(resourcesDir);
   config.resourceRoots.push_back(ShippedData());
   auto folder = engine::ResolveDataFolder(dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (!folder) return Fail(folder.error());
+  if (!folder) return Quit(folder.error());
   config.dataFolder = *folder;
   config.seed = seed ? *seed : std::random_device{}();
   config.autoplay = autoplay;
@@ -100,7 +100,7 @@ int Run(int argc, char** argv) {
     char* end = nullptr;
     const double seconds = std::strtod(adsReady.c_str(), &end);
     if (adsReady.empty() || *end != '\0' || !(seconds >= 0)) {
-      return Fail("--ads-ready wants seconds or \"never\", not \"" + adsReady + "\"");
+      return Quit("--ads-ready wants seconds or \"never\", not \"" + adsReady + "\"");
     }
     adsDelay = seconds;
   }
@@ -108,9 +108,9 @@ int Run(int argc, char** argv) {
   std::vector<app::ScriptCommand> script;
   if (!scriptFile.empty()) {
     auto text = ReadScript(scriptFile);
-    if (!text) return Fail(text.error());
+    if (!text) return Quit(text.error());
     auto parsed = app::ParseScript(*text);
-    if (!parsed) return Fail(parsed.error());
+    if (!parsed) return Quit(parsed.error());
     script = std::move(*parsed);
   }
 
@@ -123,7 +123,7 @@ int Run(int argc, char** argv) {
     options.resources = &locator;
     std::string error;
     backend = engine::CreateSdlBackend(options, error);
-    if (!backend) return Fail(error);
+    if (!backend) return Quit(error);
   }
 
   // Scripted runs get a clock the script can set; windowed play the real one.
@@ -171,10 +171,10 @@ int Run(int argc, char** argv) {
   if (autoplay > 0) {
     owner = std::make_unique<app::UsersDbOwner>(engine, *services.context.log);
     if (auto loaded = owner->Load(engine.Config().deviceLanguage); !loaded)
-      return Fail(loaded.error().message);
+      return Quit(loaded.error().message);
     return app::RunAutoplay(engine, *owner, autoplay, std::cout);
   }
-  if (auto booted = engine.Boot(0); !booted) return Fail(booted.error());
+  if (auto booted = engine.Boot(0); !booted) return Quit(booted.error());
   if (adsDelay && *adsDelay > 0) {
     engine.Tweens().DelayedCall(nullptr, static_cast<float>(*adsDelay),
                                 [ads = services.ads] { ads->CompleteInitialization(); });
@@ -182,7 +182,7 @@ int Run(int argc, char** argv) {
 
   if (scripted) {
     app::ScriptRunner runner(engine, &virtualClock, std::cout);
-    if (auto result = runner.Run(script); !result) return Fail(result.error());
+    if (auto result = runner.Run(script); !result) return Quit(result.error());
     return 0;
   }
   while (!engine.QuitRequested()) engine.RunFrame();
@@ -196,6 +196,6 @@ int main(int argc, char** argv) {
   try {
     return Run(argc, argv);
   } catch (const std::exception& e) {
-    return Fail(std::string("internal error: ") + e.what());
+    return Quit(std::string("internal error: ") + e.what());
   }
 }
