@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "core/logo.h"
-#include "core/result.h"
 #include "engine/resources.h"
 
 namespace pelorine::core {
