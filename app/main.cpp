@@ -46,12 +46,12 @@ std::filesystem::path ShippedData() {
   return PELORINE_DATA_DIR;
 }
 
-engine::Result<std::string> ReadScript(const std::string& file) {
+Result<std::string> ReadScript(const std::string& file) {
   if (file == "-") {
     return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   }
   auto text = engine::ReadFile(file);
-  if (!text) return engine::Error{"--script " + file + ": cannot read the file"};
+  if (!text) return Error{"--script " + file + ": cannot read the file"};
   return std::move(*text);
 }
 
@@ -91,7 +91,7 @@ int Run(int argc, char** argv) {
   if (!resourcesDir.empty()) config.resourceRoots.emplace_back(resourcesDir);
   config.resourceRoots.push_back(ShippedData());
   auto folder = engine::ResolveDataFolder(dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (!folder) return Quit(folder.error());
+  if (!folder) return Quit(folder.error().message);
   config.dataFolder = *folder;
   config.seed = seed ? *seed : std::random_device{}();
   config.autoplay = autoplay;
@@ -108,9 +108,9 @@ int Run(int argc, char** argv) {
   std::vector<app::ScriptCommand> script;
   if (!scriptFile.empty()) {
     auto text = ReadScript(scriptFile);
-    if (!text) return Quit(text.error());
+    if (!text) return Quit(text.error().message);
     auto parsed = app::ParseScript(*text);
-    if (!parsed) return Quit(parsed.error());
+    if (!parsed) return Quit(parsed.error().message);
     script = std::move(*parsed);
   }
 
@@ -174,7 +174,7 @@ int Run(int argc, char** argv) {
       return Quit(loaded.error().message);
     return app::RunAutoplay(engine, *owner, autoplay, std::cout);
   }
-  if (auto booted = engine.Boot(0); !booted) return Quit(booted.error());
+  if (auto booted = engine.Boot(0); !booted) return Quit(booted.error().message);
   if (adsDelay && *adsDelay > 0) {
     engine.Tweens().DelayedCall(nullptr, static_cast<float>(*adsDelay),
                                 [ads = services.ads] { ads->CompleteInitialization(); });
@@ -182,7 +182,7 @@ int Run(int argc, char** argv) {
 
   if (scripted) {
     app::ScriptRunner runner(engine, &virtualClock, std::cout);
-    if (auto result = runner.Run(script); !result) return Quit(result.error());
+    if (auto result = runner.Run(script); !result) return Quit(result.error().message);
     return 0;
   }
   while (!engine.QuitRequested()) engine.RunFrame();

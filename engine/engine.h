@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/audio_channels.h"
 #include "engine/backend.h"
 #include "engine/canvas.h"
@@ -20,7 +21,6 @@
 #include "engine/node.h"
 #include "engine/pointer_input.h"
 #include "engine/resources.h"
-#include "engine/result.h"
 #include "engine/scene_controller.h"
 #include "engine/task.h"
 #include "engine/tween.h"
