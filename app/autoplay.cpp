@@ -57,18 +57,18 @@ class Bot {
         runner_(engine, nullptr, sink_),
         random_(engine.NewRandom("autoplay")) {}
 
-  engine::Status Play(int levels);
+  Status Play(int levels);
 
  private:
-  engine::Status Do(const std::string& script);
-  engine::Status Frames(int count) { return Do("frames " + std::to_string(count) + "\n"); }
+  Status Do(const std::string& script);
+  Status Frames(int count) { return Do("frames " + std::to_string(count) + "\n"); }
   [[nodiscard]] bool Shown(std::string_view name) const {
     const engine::Node* node = engine_.FindNode(name);
     return node != nullptr && node->ActiveInHierarchy() && node->Opacity() > 0.99f && node->scale.x > 0.99f;
   }
-  engine::Status Move(game::GamePage& page);
+  Status Move(game::GamePage& page);
   [[nodiscard]] std::string NextTap() const;
-  engine::Status Check(game::GamePage& page, std::string_view after);
+  Status Check(game::GamePage& page, std::string_view after);
 
   engine::Engine& engine_;
   UsersDbOwner& owner_;
@@ -81,9 +81,9 @@ class Bot {
   std::string last_;
 };
 
-engine::Status Bot::Do(const std::string& script) {
+Status Bot::Do(const std::string& script) {
   auto commands = ParseScript(script);
-  if (!commands) return engine::Error{commands.error()};
+  if (!commands) return commands.error();
   sink_.str({});
   last_ = script;
   return runner_.Run(*commands);
@@ -105,7 +105,7 @@ std::string Bot::NextTap() const {
   return {};
 }
 
-engine::Status Bot::Play(int levels) {
+Status Bot::Play(int levels) {
   int played = 0;
   int idle = 0;
   while (played < levels) {
@@ -127,21 +127,21 @@ engine::Status Bot::Play(int levels) {
     if (acted) {
       idle = 0;
       if (++actions_ > static_cast<long>(kMaxActionsPerLevel) * (played + 1)) {
-        return engine::Error{"autoplay: too many moves for the levels played; state " +
-                             (page != nullptr ? page->StateJson() : std::string()) + " after " + last_};
+        return Error{"autoplay: too many moves for the levels played; state " +
+                     (page != nullptr ? page->StateJson() : std::string()) + " after " + last_};
       }
       continue;
     }
-    if (++idle > kStuckFrames) return engine::Error{"autoplay: nothing to do for a minute of game time"};
+    if (++idle > kStuckFrames) return Error{"autoplay: nothing to do for a minute of game time"};
     if (auto s = Frames(1); !s) return s;
   }
   out_ << "autoplay: " << played << " levels played, " << moves_ << " moves, every check passed\n";
-  return engine::Status(engine::Ok{});
+  return Ok();
 }
 
 // One move: mostly a hidden word, sometimes two stray letters, a shuffle or
 // the finder; then the checks once the grid has settled.
-engine::Status Bot::Move(game::GamePage& page) {
+Status Bot::Move(game::GamePage& page) {
   const core::LetterGrid& grid = page.GridView().grid;
   const auto& remaining = page.Words().kalanKelimeler;
   const std::string& language = page.Flow().user_language;
@@ -175,7 +175,7 @@ engine::Status Bot::Move(game::GamePage& page) {
       }
     }
   }
-  if (what.empty()) return engine::Error{"autoplay: no remaining word lies in a straight line"};
+  if (what.empty()) return Error{"autoplay: no remaining word lies in a straight line"};
   if (auto s = Do(what); !s) return s;
   // Let the fall, the close-up and the saved-level writer finish.
   for (int i = 0; i < kStuckFrames && !page.ReadyForSwipe() && !page.Completion().dialogOpen; ++i) {
@@ -186,10 +186,10 @@ engine::Status Bot::Move(game::GamePage& page) {
   return Check(page, what);
 }
 
-engine::Status Bot::Check(game::GamePage& page, std::string_view after) {
+Status Bot::Check(game::GamePage& page, std::string_view after) {
   const auto fail = [&](const std::string& what) {
-    return engine::Error{"autoplay: level " + std::to_string(page.Flow().userlevelno) + " after \"" +
-                         std::string(after.substr(0, after.size() - 1)) + "\": " + what};
+    return Error{"autoplay: level " + std::to_string(page.Flow().userlevelno) + " after \"" +
+                 std::string(after.substr(0, after.size() - 1)) + "\": " + what};
   };
   const core::LetterGrid& grid = page.GridView().grid;
   const auto& remaining = page.Words().kalanKelimeler;
@@ -226,19 +226,19 @@ engine::Status Bot::Check(game::GamePage& page, std::string_view after) {
     std::sort(shown.begin(), shown.end());
     if (saved != shown) return fail("the saved remaining words differ from the game's");
   }
-  return engine::Status(engine::Ok{});
+  return Ok();
 }
 
 }  // namespace
 
 int RunAutoplay(engine::Engine& engine, UsersDbOwner& owner, int levels, std::ostream& out) {
   if (auto booted = engine.Boot(0); !booted) {
-    out << "autoplay: " << booted.error() << "\n";
+    out << "autoplay: " << booted.error().message << "\n";
     return 1;
   }
   Bot bot(engine, owner, out);
   if (auto played = bot.Play(levels); !played) {
-    out << played.error() << "\n";
+    out << played.error().message << "\n";
     return 1;
   }
   return 0;

@@ -43,11 +43,11 @@ class FixtureGame {
   // Runs script lines (swipes, waits, taps) against the game.
   void Play(std::string_view script) {
     auto commands = ParseScript(script);
-    ASSERT_TRUE(commands) << commands.error();
+    ASSERT_TRUE(commands) << commands.error().message;
     std::ostringstream out;
     ScriptRunner runner(*engine_, &clock_, out);
     const auto ran = runner.Run(*commands);
-    ASSERT_TRUE(ran) << ran.error();
+    ASSERT_TRUE(ran) << ran.error().message;
   }
   game::GamePage& Page() { return *engine_->FindController<game::GamePage>(); }
   save::SaveManager& Save() { return owner_->Manager(); }
@@ -220,7 +220,7 @@ TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
   owner = std::make_unique<UsersDbOwner>(engine, *services.context.log);
   ASSERT_TRUE(owner->Load("en").ok());
   const auto booted = engine.Boot(1);
-  ASSERT_TRUE(booted) << booted.error();
+  ASSERT_TRUE(booted) << booted.error().message;
   const char* names[] = {"Canvas",
                          "backgroundImage",
                          "homePanel",

@@ -28,7 +28,7 @@ namespace {
 
 using namespace pelorine;
 
-int Fail(const std::string& message) {
+int Quit(const std::string& message) {
   std::fprintf(stderr, "pelorine: %s\n", message.c_str());
   return 1;
 }
@@ -45,12 +45,12 @@ std::filesystem::path ShippedData() {
   return PELORINE_DATA_DIR;
 }
 
-engine::Result<std::string> ReadScript(const std::string& file) {
+Result<std::string> ReadScript(const std::string& file) {
   if (file == "-") {
     return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   }
   auto text = base::ReadFile(file);
-  if (!text) return engine::Error{"--script " + file + ": cannot read the file"};
+  if (!text) return Error{"--script " + file + ": cannot read the file"};
   return std::move(*text);
 }
 
@@ -89,20 +89,20 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   }
   exitCode = 1;
   if (o.headless && o.scriptFile.empty() && o.autoplay == 0) {
-    Fail("--headless needs --script FILE or --autoplay N");
+    Quit("--headless needs --script FILE or --autoplay N");
     return std::nullopt;
   }
   const std::string& lang = o.language;
   if (!lang.empty() && (lang.size() != 2 || !std::islower(static_cast<unsigned char>(lang[0])) ||
                         !std::islower(static_cast<unsigned char>(lang[1])))) {
-    Fail("--lang wants a two-letter lower-case code, not \"" + lang + "\"");
+    Quit("--lang wants a two-letter lower-case code, not \"" + lang + "\"");
     return std::nullopt;
   }
   if (adsReady != "never") {
     char* end = nullptr;
     const double seconds = std::strtod(adsReady.c_str(), &end);
     if (adsReady.empty() || *end != '\0' || !(seconds >= 0)) {
-      Fail("--ads-ready wants seconds or \"never\", not \"" + adsReady + "\"");
+      Quit("--ads-ready wants seconds or \"never\", not \"" + adsReady + "\"");
       return std::nullopt;
     }
     o.adsDelay = seconds;
@@ -111,14 +111,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   return o;
 }
 
-engine::Result<std::unique_ptr<engine::Backend>> MakeBackend(const Options& o,
-                                                             const base::ResourceLocator& locator) {
+Result<std::unique_ptr<engine::Backend>> MakeBackend(const Options& o, const base::ResourceLocator& locator) {
   if (o.headless) return std::unique_ptr<engine::Backend>(std::make_unique<engine::HeadlessBackend>());
   engine::SdlBackendOptions options;
   options.resources = &locator;
   std::string error;
   auto backend = engine::CreateSdlBackend(options, error);
-  if (!backend) return engine::Error{error};
+  if (!backend) return Error{error};
   return backend;
 }
 
@@ -168,7 +167,7 @@ int Run(int argc, char** argv) {
   if (!o.resourcesDir.empty()) config.resourceRoots.emplace_back(o.resourcesDir);
   config.resourceRoots.push_back(ShippedData());
   auto folder = engine::ResolveDataFolder(o.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (!folder) return Fail(folder.error());
+  if (!folder) return Quit(folder.error().message);
   config.dataFolder = *folder;
   config.seed = o.seed ? *o.seed : std::random_device{}();
   config.autoplay = o.autoplay;
@@ -176,15 +175,15 @@ int Run(int argc, char** argv) {
   std::vector<app::ScriptCommand> script;
   if (!o.scriptFile.empty()) {
     auto text = ReadScript(o.scriptFile);
-    if (!text) return Fail(text.error());
+    if (!text) return Quit(text.error().message);
     auto parsed = app::ParseScript(*text);
-    if (!parsed) return Fail(parsed.error());
+    if (!parsed) return Quit(parsed.error().message);
     script = std::move(*parsed);
   }
 
   const base::ResourceLocator locator(config.resourceRoots);
   auto backend = MakeBackend(o, locator);
-  if (!backend) return Fail(backend.error());
+  if (!backend) return Quit(backend.error().message);
 
   // Scripted and headless runs get a clock the script can set; windowed play the real one.
   engine::VirtualClock virtualClock;
@@ -206,10 +205,10 @@ int Run(int argc, char** argv) {
   if (o.autoplay > 0) {
     owner = std::make_unique<app::UsersDbOwner>(engine, *services.context.log);
     if (auto loaded = owner->Load(engine.Config().deviceLanguage); !loaded)
-      return Fail(loaded.error().message);
+      return Quit(loaded.error().message);
     return app::RunAutoplay(engine, *owner, o.autoplay, std::cout);
   }
-  if (auto booted = engine.Boot(0); !booted) return Fail(booted.error());
+  if (auto booted = engine.Boot(0); !booted) return Quit(booted.error().message);
   if (o.adsDelay && *o.adsDelay > 0) {
     engine.Tweens().DelayedCall(nullptr, static_cast<float>(*o.adsDelay),
                                 [ads = services.ads] { ads->CompleteInitialization(); });
@@ -217,7 +216,7 @@ int Run(int argc, char** argv) {
 
   if (scripted) {
     app::ScriptRunner runner(engine, &virtualClock, std::cout);
-    if (auto result = runner.Run(script); !result) return Fail(result.error());
+    if (auto result = runner.Run(script); !result) return Quit(result.error().message);
     return 0;
   }
   while (!engine.QuitRequested()) engine.RunFrame();
@@ -231,6 +230,6 @@ int main(int argc, char** argv) {
   try {
     return Run(argc, argv);
   } catch (const std::exception& e) {
-    return Fail(std::string("internal error: ") + e.what());
+    return Quit(std::string("internal error: ") + e.what());
   }
 }

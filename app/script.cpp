@@ -7,8 +7,6 @@
 namespace pelorine::app {
 namespace {
 
-using engine::Error;
-
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t i = 0;
@@ -56,7 +54,7 @@ struct LineParser {
   }
   [[nodiscard]] bool Args(std::size_t n) const { return w.size() == n + 1; }
 
-  engine::Result<ScriptCommand> Parse() {
+  Result<ScriptCommand> Parse() {
     ScriptCommand c;
     c.line = line;
     const std::string_view op = w[0];
@@ -114,7 +112,7 @@ struct LineParser {
     return c;
   }
 
-  engine::Result<ScriptCommand> ParseExpect(ScriptCommand c) {
+  Result<ScriptCommand> ParseExpect(ScriptCommand c) {
     c.op = ScriptOp::Expect;
     const auto usage = [&] {
       return Fail(
@@ -180,7 +178,7 @@ struct LineParser {
 
 }  // namespace
 
-engine::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
+Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
   std::vector<ScriptCommand> commands;
   int lineNumber = 0;
   std::size_t start = 0;

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/device.h"
-#include "engine/result.h"
 
 namespace pelorine::app {
 
@@ -59,6 +59,6 @@ struct ScriptCommand {
 };
 
 // Errors read "script line N: …".
-engine::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text);
+Result<std::vector<ScriptCommand>> ParseScript(std::string_view text);
 
 }  // namespace pelorine::app

@@ -12,10 +12,6 @@
 namespace pelorine::app {
 namespace {
 
-using engine::Error;
-using engine::Ok;
-using engine::Status;
-
 std::string Fixed(double v) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.2f", v);
@@ -37,9 +33,10 @@ Status ScriptRunner::Run(std::span<const ScriptCommand> commands) {
     current_ = &c;
     if (engine_.QuitRequested())
       return Error{"script line " + std::to_string(c.line) + ": the game has quit"};
-    if (auto s = Step(c); !s) return Error{"script line " + std::to_string(c.line) + ": " + s.error()};
+    if (auto s = Step(c); !s)
+      return Error{"script line " + std::to_string(c.line) + ": " + s.error().message};
   }
-  return Ok{};
+  return Ok();
 }
 
 Status ScriptRunner::Frames(int count) {
@@ -47,7 +44,7 @@ Status ScriptRunner::Frames(int count) {
     engine_.RunFrame();
     if (!engine_.FailedSwitch().empty()) return Error{"scene switch failed: " + engine_.FailedSwitch()};
   }
-  return Ok{};
+  return Ok();
 }
 
 Status ScriptRunner::Pointer(engine::PlatformEventType type, engine::Vec2 canvasPoint) {
@@ -57,7 +54,7 @@ Status ScriptRunner::Pointer(engine::PlatformEventType type, engine::Vec2 canvas
   return Frames(1);
 }
 
-engine::Result<engine::Vec2> ScriptRunner::Cell(int cell) {
+Result<engine::Vec2> ScriptRunner::Cell(int cell) {
   auto* host = engine_.FindController<engine::ScriptHost>();
   if (host == nullptr) return Error{"this scene has no grid to touch"};
   const auto p = host->CellPosition(cell);
@@ -65,7 +62,7 @@ engine::Result<engine::Vec2> ScriptRunner::Cell(int cell) {
   return *p;
 }
 
-engine::Result<engine::Node*> ScriptRunner::Named(std::string_view name) {
+Result<engine::Node*> ScriptRunner::Named(std::string_view name) {
   engine::Node* node =
       name.find('/') == std::string_view::npos ? engine_.FindNode(name) : engine_.FindPath(name);
   if (node == nullptr) return Error{"no object named \"" + std::string(name) + "\""};
@@ -145,7 +142,7 @@ Status ScriptRunner::Step(const ScriptCommand& c) {
     case ScriptOp::Clock:
       if (clock_ == nullptr) return Error{"this run's clock cannot be set"};
       clock_->Set(c.clock);
-      return Ok{};
+      return Ok();
     case ScriptOp::Print: {
       auto found = Named(c.name);
       if (!found) return Error{found.error()};
@@ -154,20 +151,20 @@ Status ScriptRunner::Step(const ScriptCommand& c) {
            << " text=" << engine::JsonQuote(n.Text().text)
            << " interactable=" << (engine::IsInteractable(n) ? "true" : "false")
            << " opacity=" << Fixed(n.Opacity()) << " scale=" << Fixed(n.scale.x) << '\n';
-      return Ok{};
+      return Ok();
     }
     case ScriptOp::State:
       out_ << State() << '\n';
-      return Ok{};
+      return Ok();
     case ScriptOp::Expect:
       return Expect(c);
     case ScriptOp::Screenshot:
       if (!engine_.GetBackend().SaveScreenshot(c.name)) {
         std::fprintf(stderr, "pelorine: script line %d: no screenshot in this run (headless)\n", c.line);
       }
-      return Ok{};
+      return Ok();
   }
-  return Ok{};
+  return Ok();
 }
 
 Status ScriptRunner::Expect(const ScriptCommand& c) {
@@ -175,14 +172,14 @@ Status ScriptRunner::Expect(const ScriptCommand& c) {
     return Error{"expected " + wanted + ", got " + got};
   };
   if (c.expect == ExpectKind::Scene) {
-    if (engine_.SceneIndex() == static_cast<int>(c.number)) return Ok{};
+    if (engine_.SceneIndex() == static_cast<int>(c.number)) return Ok();
     return fail("scene " + std::to_string(static_cast<int>(c.number)),
                 "scene " + std::to_string(engine_.SceneIndex()));
   }
   if (c.expect == ExpectKind::Sound) {
     const int channel = static_cast<int>(c.number);
     const std::string clip = engine_.Audio().Clip(channel);
-    if (clip == c.value && engine_.Audio().IsPlaying(channel)) return Ok{};
+    if (clip == c.value && engine_.Audio().IsPlaying(channel)) return Ok();
     return fail("\"" + c.value + "\" playing on channel " + std::to_string(channel),
                 clip.empty() ? std::string("nothing") : "\"" + clip + "\"");
   }
@@ -197,7 +194,7 @@ Status ScriptRunner::Expect(const ScriptCommand& c) {
     const std::string got = simdjson::minify(field);
     const auto wanted = Minified(c.value);
     if (!wanted) return Error{"not a JSON value: " + c.value};
-    if (*wanted == got) return Ok{};
+    if (*wanted == got) return Ok();
     return fail(c.name + " = " + *wanted, got);
   }
   auto found = Named(c.name);
@@ -208,32 +205,32 @@ Status ScriptRunner::Expect(const ScriptCommand& c) {
     case ExpectKind::Active:
     case ExpectKind::Inactive: {
       const bool want = c.expect == ExpectKind::Active;
-      if (n.Active() == want) return Ok{};
+      if (n.Active() == want) return Ok();
       return fail(who + (want ? "active" : "inactive"), want ? "inactive" : "active");
     }
     case ExpectKind::Shown:
     case ExpectKind::Hidden: {
       const bool want = c.expect == ExpectKind::Shown;
-      if (n.ActiveInHierarchy() == want) return Ok{};
+      if (n.ActiveInHierarchy() == want) return Ok();
       return fail(who + (want ? "shown" : "hidden"), want ? "hidden" : "shown");
     }
     case ExpectKind::Interactable:
     case ExpectKind::Disabled: {
       const bool want = c.expect == ExpectKind::Interactable;
-      if (engine::IsInteractable(n) == want) return Ok{};
+      if (engine::IsInteractable(n) == want) return Ok();
       return fail(who + (want ? "interactable" : "disabled"), want ? "disabled" : "interactable");
     }
     case ExpectKind::Text:
-      if (n.Text().text == c.value) return Ok{};
+      if (n.Text().text == c.value) return Ok();
       return fail(who + "text " + engine::JsonQuote(c.value), engine::JsonQuote(n.Text().text));
     case ExpectKind::Opacity:
-      if (std::abs(n.Opacity() - c.number) <= 0.01) return Ok{};
+      if (std::abs(n.Opacity() - c.number) <= 0.01) return Ok();
       return fail(who + "opacity " + Fixed(c.number), Fixed(n.Opacity()));
     case ExpectKind::Scale:
-      if (std::abs(n.scale.x - c.number) <= 0.01) return Ok{};
+      if (std::abs(n.scale.x - c.number) <= 0.01) return Ok();
       return fail(who + "scale " + Fixed(c.number), Fixed(n.scale.x));
     default:
-      return Ok{};
+      return Ok();
   }
 }
 

@@ -18,16 +18,16 @@ class ScriptRunner {
       : engine_(engine), clock_(clock), out_(out) {}
 
   // Stops at the first failing line: "script line N: …".
-  engine::Status Run(std::span<const ScriptCommand> commands);
+  Status Run(std::span<const ScriptCommand> commands);
 
  private:
-  engine::Status Step(const ScriptCommand& c);
-  engine::Status Frames(int count);
-  engine::Status Pointer(engine::PlatformEventType type, engine::Vec2 canvasPoint);
-  engine::Result<engine::Vec2> Cell(int cell);
-  engine::Result<engine::Node*> Named(std::string_view name);
-  engine::Status Tap(std::string_view name);
-  engine::Status Expect(const ScriptCommand& c);
+  Status Step(const ScriptCommand& c);
+  Status Frames(int count);
+  Status Pointer(engine::PlatformEventType type, engine::Vec2 canvasPoint);
+  Result<engine::Vec2> Cell(int cell);
+  Result<engine::Node*> Named(std::string_view name);
+  Status Tap(std::string_view name);
+  Status Expect(const ScriptCommand& c);
   std::string State();
 
   engine::Engine& engine_;

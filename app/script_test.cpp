@@ -11,7 +11,7 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
       "pause\nresume\nclock 2026-02-28T23:59:30\nprint coinText\nstate\nscreenshot out.png\n"
       "expect coinText text Level 12 <color=#ffaf14>x</color>\nexpect state panels [\"homePanel\"]\n"
       "expect letterPanel hidden\nexpect coinText scale 1.2\nexpect scene 1\nexpect sound 1 sounds/coin");
-  ASSERT_TRUE(script) << script.error();
+  ASSERT_TRUE(script) << script.error().message;
   const auto& c = *script;
   ASSERT_EQ(c.size(), 20u);
   EXPECT_EQ(c[0].op, ScriptOp::Frames);
@@ -63,8 +63,8 @@ TEST(Script, ErrorsNameTheLineAndTheRightForm) {
   for (const auto& c : cases) {
     const auto result = ParseScript(std::string("frames 1\n# note\n") + c.line + "\nframes 1");
     ASSERT_FALSE(result) << c.line;
-    EXPECT_EQ(result.error().rfind("script line 3: ", 0), 0u) << result.error();
-    EXPECT_NE(result.error().find(c.message), std::string::npos) << result.error();
+    EXPECT_EQ(result.error().message.rfind("script line 3: ", 0), 0u) << result.error().message;
+    EXPECT_NE(result.error().message.find(c.message), std::string::npos) << result.error().message;
   }
 }
 

@@ -19,19 +19,18 @@ void UsersDbOwner::showWarning(std::string_view text, int seconds) {
     page->showWarning(text, static_cast<float>(seconds));
 }
 
-save::Result<std::unique_ptr<UsersDbOwner::Reloaded>> UsersDbOwner::ReloadSaveFile() {
+Result<std::unique_ptr<UsersDbOwner::Reloaded>> UsersDbOwner::ReloadSaveFile() {
   auto loaded = protocol_->Load(save::kSaveFileName);
   if (!loaded) return loaded.error();
-  if (!loaded->has_value()) return save::Error{"not a valid save record"};
+  if (!loaded->has_value()) return Error{"not a valid save record"};
   return std::make_unique<Reloaded>(std::move(**loaded), *protocol_, *this);
 }
 
-save::Status UsersDbOwner::Load(std::string_view deviceLanguage) {
+Status UsersDbOwner::Load(std::string_view deviceLanguage) {
   std::error_code ec;
   std::filesystem::create_directories(engine_.DataFolder(), ec);
   if (ec)
-    return save::Error{"cannot create the data folder " + engine_.DataFolder().string() + ": " +
-                       ec.message()};
+    return Error{"cannot create the data folder " + engine_.DataFolder().string() + ": " + ec.message()};
   protocol_ = std::make_unique<save::SaveProtocol>(
       save::SaveProtocolDeps{files_, engine_.DataFolder(), *this, *this, *this, *this, *this, *this});
   auto loaded = protocol_->LoadWithRecovery();

@@ -28,7 +28,7 @@ class UsersDbOwner final : public save::SceneQuery,
   UsersDbOwner(engine::Engine& engine, services::Log& log);
 
   // Loads or creates the record; an error when the folder cannot be written.
-  save::Status Load(std::string_view deviceLanguage);
+  Status Load(std::string_view deviceLanguage);
 
   [[nodiscard]] save::SaveManager& Manager() { return *manager_; }
 
@@ -39,7 +39,7 @@ class UsersDbOwner final : public save::SceneQuery,
     Database_v1::Database usersDb;
     save::SaveManager manager;
   };
-  [[nodiscard]] save::Result<std::unique_ptr<Reloaded>> ReloadSaveFile();
+  [[nodiscard]] Result<std::unique_ptr<Reloaded>> ReloadSaveFile();
   [[nodiscard]] Database_v1::Database& usersDb() { return usersDb_; }
   [[nodiscard]] const texts::Localizable& lclz() const { return lclz_; }
 

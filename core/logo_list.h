@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/resources.h"
+#include "base/result.h"
 #include "core/logo.h"
-#include "core/result.h"
 
 namespace pelorine::core {
 

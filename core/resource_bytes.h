@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/resources.h"
-#include "core/result.h"
+#include "base/result.h"
 
 namespace pelorine::core {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/resources.h"
-#include "core/result.h"
+#include "base/result.h"
 
 namespace pelorine::core {
 

@@ -22,7 +22,7 @@ TEST(DataFolder, OptionThenXdgThenHomeAndTheFolderIsCreated) {
   std::ofstream(base / "file") << "not a folder";
   const auto blocked = ResolveDataFolder((base / "file").string(), nullptr, nullptr);
   ASSERT_FALSE(blocked);
-  EXPECT_NE(blocked.error().find("cannot use data folder"), std::string::npos);
+  EXPECT_NE(blocked.error().message.find("cannot use data folder"), std::string::npos);
   std::filesystem::remove_all(base);
 }
 

@@ -151,7 +151,7 @@ Status Engine::SwitchTo(int buildIndex) {
   // What Start made is placed before anyone waits a frame for it.
   canvas_.Layout(*sceneRoot_);
   canvas_.Layout(*persistentRoot_);
-  return Ok{};
+  return Ok();
 }
 
 void Engine::KeepAcrossScenes(SceneController& controller) {
@@ -282,8 +282,8 @@ void Engine::RunFrame() {
   if (pendingScene_) {
     const int index = *std::exchange(pendingScene_, std::nullopt);
     if (auto s = SwitchTo(index); !s) {
-      failedSwitch_ = s.error();
-      std::fprintf(stderr, "pelorine: %s\n", s.error().c_str());
+      failedSwitch_ = s.error().message;
+      std::fprintf(stderr, "pelorine: %s\n", s.error().message.c_str());
     }
   }
   if (!paused_) {

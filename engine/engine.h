@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/resources.h"
+#include "base/result.h"
 #include "engine/audio_channels.h"
 #include "engine/backend.h"
 #include "engine/canvas.h"
@@ -20,7 +21,6 @@
 #include "engine/device.h"
 #include "engine/node.h"
 #include "engine/pointer_input.h"
-#include "engine/result.h"
 #include "engine/scene_controller.h"
 #include "engine/task.h"
 #include "engine/tween.h"

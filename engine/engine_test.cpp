@@ -192,8 +192,8 @@ TEST(SceneFile, MalformedFilesNameTheFileAndPosition) {
   for (const auto& c : cases) {
     const auto result = ParseSceneFile(c.json, "a.json");
     ASSERT_FALSE(result) << c.json;
-    EXPECT_NE(result.error().find(c.message), std::string::npos) << result.error();
-    EXPECT_EQ(result.error().rfind("a.json", 0), 0u) << result.error();
+    EXPECT_NE(result.error().message.find(c.message), std::string::npos) << result.error().message;
+    EXPECT_EQ(result.error().message.rfind("a.json", 0), 0u) << result.error().message;
   }
 }
 
@@ -204,7 +204,7 @@ TEST(SceneFile, ReadsEveryPartOfANode) {
     "fillAmount": 0.25, "interactable": false, "opacity": 0.5, "collider": true, "tag": "LetterButtonTag",
     "layout": {"type": "grid", "cell": [90, 90], "columns": 7, "spacing": [2, 4], "align": "upper-left"}}})",
                                     "s.json");
-  ASSERT_TRUE(scene) << scene.error();
+  ASSERT_TRUE(scene) << scene.error().message;
   const Node& n = *scene->root;
   EXPECT_EQ(scene->controllers, std::vector<std::string>{"GamePage"});
   EXPECT_EQ(n.Kind(), NodeKind::Button);

@@ -183,7 +183,7 @@ Status ReadLayout(Reader& r, od::value v, Node& node) {
     }
   }
   if (l.kind == LayoutKind::None) return r.Fail("layout of \"" + node.Name() + "\" needs a \"type\"");
-  return Ok{};
+  return Ok();
 }
 
 Status ReadChildren(Reader& r, od::value v, Node& node, int depth) {
@@ -196,7 +196,7 @@ Status ReadChildren(Reader& r, od::value v, Node& node, int depth) {
     if (!c) return Error{c.error()};
     node.AddChild(std::move(*c));
   }
-  return Ok{};
+  return Ok();
 }
 
 // One key of a node; false in the result means "not a key we know".
@@ -205,32 +205,32 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
     auto n = ReadNumber(r, val, key);
     if (!n) return Error{n.error()};
     target = *n;
-    return Ok{};
+    return Ok();
   };
   const auto boolean = [&](bool& target) -> Status {
     auto b = ReadBool(r, val, key);
     if (!b) return Error{b.error()};
     target = *b;
-    return Ok{};
+    return Ok();
   };
   const auto vec = [&](Vec2& target, bool scalarOk) -> Status {
     auto p = ReadVec2(r, val, key, scalarOk);
     if (!p) return Error{p.error()};
     target = *p;
-    return Ok{};
+    return Ok();
   };
-  if (key == "name" || key == "type") return Ok{};  // read before the other keys
+  if (key == "name" || key == "type") return Ok();  // read before the other keys
   if (key == "active") {
     bool active = true;
     if (auto s = boolean(active); !s) return s;
     node.SetActive(active);
-    return Ok{};
+    return Ok();
   }
   if (key == "anchor") {
     Vec2 a;
     if (auto s = vec(a, false); !s) return s;
     node.SetAnchors(a);
-    return Ok{};
+    return Ok();
   }
   if (key == "anchorMin") return vec(node.anchorMin, false);
   if (key == "anchorMax") return vec(node.anchorMax, false);
@@ -242,7 +242,7 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
       node.anchorMax = {1, 1};
       node.SetSize({0, 0});
     }
-    return Ok{};
+    return Ok();
   }
   if (key == "pivot") return vec(node.pivot, false);
   if (key == "pos") return vec(node.anchoredPosition, false);
@@ -250,7 +250,7 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
     Vec2 size;
     if (auto s = vec(size, false); !s) return s;
     node.SetSize(size);
-    return Ok{};
+    return Ok();
   }
   if (key == "scale") return vec(node.scale, true);
   if (key == "rotation") return number(node.rotation);
@@ -260,7 +260,7 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
     const auto c = ParseColor(*s);
     if (!c) return r.Fail("colour must be \"#rrggbb\" or \"#rrggbbaa\", not \"" + *s + "\"");
     (node.Kind() == NodeKind::Text ? node.TextColor() : node.image.color) = *c;
-    return Ok{};
+    return Ok();
   }
   if (key == "sprite") {
     auto s = ReadString(r, val, key);
@@ -268,7 +268,7 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
     if (!base::ResourceLocator::IsValidPath(*s))
       return r.Fail("sprite \"" + *s + "\" is not a resource path");
     node.image.sprite = *s;
-    return Ok{};
+    return Ok();
   }
   if (key == "fill") {
     auto s = ReadString(r, val, key);
@@ -281,7 +281,7 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
       node.image.fill = FillMethod::Radial360;
     else
       return r.Fail("fill must be \"horizontal\", \"vertical\" or \"radial\"");
-    return Ok{};
+    return Ok();
   }
   if (key == "fillAmount") return number(node.image.fillAmount);
   if (key == "preserveAspect") return boolean(node.image.preserveAspect);
@@ -289,7 +289,7 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
     auto s = ReadString(r, val, key);
     if (!s) return Error{s.error()};
     node.SetText(*s);
-    return Ok{};
+    return Ok();
   }
   if (key == "fontSize") return number(node.EditText().fontSize);
   if (key == "lineSpacing") return number(node.EditText().lineSpacing);
@@ -298,7 +298,7 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
     auto s = ReadString(r, val, key);
     if (!s) return Error{s.error()};
     node.EditText().language = *s;
-    return Ok{};
+    return Ok();
   }
   if (key == "align" || key == "valign") {
     auto s = ReadString(r, val, key);
@@ -318,7 +318,7 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
       t.vAlign = VAlign::Bottom;
     else
       return r.Fail("unknown " + std::string(key) + " \"" + *s + "\"");
-    return Ok{};
+    return Ok();
   }
   if (key == "interactable") return boolean(node.interactable);
   if (key == "canvasGroup") return boolean(node.hasCanvasGroup);
@@ -332,7 +332,7 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
     auto s = ReadString(r, val, key);
     if (!s) return Error{s.error()};
     node.tag = *s;
-    return Ok{};
+    return Ok();
   }
   if (key == "survive") return boolean(node.survivesSceneSwitch);
   if (key == "scroll") {
@@ -343,7 +343,7 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
     }
     node.scrollVertical = *s != "horizontal";
     node.scrollHorizontal = *s != "vertical";
-    return Ok{};
+    return Ok();
   }
   if (key == "layout") return ReadLayout(r, val, node);
   if (key == "children") return ReadChildren(r, val, node, depth);

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "engine/json_locate.h"
 #include "engine/node.h"
-#include "engine/result.h"
 
 namespace pelorine::engine::scene_json {
 

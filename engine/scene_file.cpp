@@ -24,7 +24,7 @@ Status Validate(std::string_view json, std::string_view fileName) {
   simdjson::dom::parser validator;
   simdjson::dom::element ignored;
   const auto e = validator.parse(json.data(), json.size()).get(ignored);
-  if (e == simdjson::SUCCESS) return Ok{};
+  if (e == simdjson::SUCCESS) return Ok();
   std::size_t offset = JsonErrorOffset(json);
   if (offset >= json.size()) offset = json.size();
   const TextPosition p = PositionOf(json, offset);
@@ -44,7 +44,7 @@ struct OpenJson {
     if (auto e = parser.iterate(text).get(doc)) {
       return Error{std::string(reader.file) + ": not valid JSON (" + simdjson::error_message(e) + ")"};
     }
-    return Ok{};
+    return Ok();
   }
 
   std::string_view json;

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/node.h"
-#include "engine/result.h"
 
 namespace pelorine::engine {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "save/result.h"
+#include "base/result.h"
 
 namespace pelorine::save {
 

@@ -64,7 +64,7 @@ class Parser {
   }
 
   Result<ObjectGraph> Run() && {
-    if (!ParseGraph() || !ResolveReferences()) return save::Fail(error_);
+    if (!ParseGraph() || !ResolveReferences()) return pelorine::Fail(error_);
     return std::move(g_);
   }
 

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/result.h"
 #include "save/nrbf_schema.h"
-#include "save/result.h"
 
 namespace pelorine::save::nrbf {
 

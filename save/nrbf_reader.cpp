@@ -21,7 +21,7 @@ class Binder {
 
   Result<Database> Run() {
     Database db;
-    if (!Bind(db)) return save::Fail(error_);
+    if (!Bind(db)) return Fail(error_);
     return db;
   }
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/result.h"
 #include "save/nrbf_graph.h"
 #include "save/records.h"
-#include "save/result.h"
 
 namespace pelorine::save::nrbf {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "save/records.h"
-#include "save/result.h"
 
 namespace pelorine::save {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "save/file_system.h"
 #include "save/local_clock.h"
 #include "save/records.h"
-#include "save/result.h"
 #include "save/save_hooks.h"
 
 namespace pelorine::save {

@@ -55,12 +55,12 @@ Result<void> DesktopDeviceFacilities::SharePlainText(std::string_view /*message*
 
 Result<void> DesktopDeviceFacilities::OpenWebPage(std::string_view address) {
   if (auto checked = CheckWebAddress(address); !checked) {
-    log_.Warning("Not opening the page: " + checked.error());
+    log_.Warning("Not opening the page: " + checked.error().message);
     return checked;
   }
   const std::array<std::string, 2> argv{std::string(kUrlOpener), std::string(address)};
   auto launched = launcher_->Launch(argv);
-  if (!launched) log_.Warning("Cannot open " + std::string(address) + ": " + launched.error());
+  if (!launched) log_.Warning("Cannot open " + std::string(address) + ": " + launched.error().message);
   return launched;
 }
 

@@ -205,7 +205,7 @@ TEST(PosixProcessLauncherTest, ReportsProgramsThatCannotStart) {
   const std::array<std::string, 1> missing{"pelorine-no-such-program"};
   const auto result = launcher.Launch(missing);
   ASSERT_FALSE(result);
-  EXPECT_THAT(result.error(), HasSubstr("not found"));
+  EXPECT_THAT(result.error().message, HasSubstr("not found"));
   const std::array<std::string, 1> notExecutable{"/etc/hostname"};
   EXPECT_FALSE(launcher.Launch(notExecutable));
   EXPECT_FALSE(launcher.Launch({}));

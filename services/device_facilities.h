@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "services/result.h"
+#include "base/result.h"
 
 namespace pelorine::services {
 

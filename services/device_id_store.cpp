@@ -37,14 +37,14 @@ const std::string& DeviceIdStore::Get() {
       if (IsValid(text)) return id_.emplace(text);
       log_.Warning("Device id file " + file_.string() + " is corrupt; replacing it with a new id");
     } else {
-      log_.Warning("Device id file unreadable (" + stored.error() + "); replacing it with a new id");
+      log_.Warning("Device id file unreadable (" + stored.error().message + "); replacing it with a new id");
     }
   }
   char text[kIdLength + 1];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(random_.NextU64()));
   id_.emplace(text, kIdLength);
   if (auto written = WriteFileAtomically(file_, *id_ + "\n"); !written) {
-    log_.Error("Cannot store the device id (" + written.error() + "); it holds for this run only");
+    log_.Error("Cannot store the device id (" + written.error().message + "); it holds for this run only");
   }
   return *id_;
 }

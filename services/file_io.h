@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/result.h"
+#include "base/result.h"
 
 namespace pelorine::services {
 

@@ -64,9 +64,9 @@ Result<FileRemoteConfig::Values> FileRemoteConfig::ReadSource() const {
   const bool exists = std::filesystem::exists(source_.path, ec);
   if (!exists && !ec && !source_.mustExist) return Values{};
   auto text = ReadWholeFile(source_.path);
-  if (!text) return Fail(text.error());
+  if (!text) return text.error();
   auto parsed = Parse(text.value());
-  if (!parsed) return Fail(source_.path.string() + ": " + parsed.error());
+  if (!parsed) return Fail(source_.path.string() + ": " + parsed.error().message);
   return parsed;
 }
 
@@ -88,7 +88,7 @@ void FileRemoteConfig::Fetch(std::chrono::seconds /*cacheExpiration*/,
     haveFetched_ = true;
     info_ = RemoteConfigInfo{LastFetchStatus::kSuccess, FetchFailureReason::kNone, clock_.Now(), {}};
   } else {
-    log_.Error("Remote configuration: " + values.error());
+    log_.Error("Remote configuration: " + values.error().message);
     info_.lastFetchStatus = LastFetchStatus::kFailure;
     info_.failureReason = FetchFailureReason::kError;
   }

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "services/device_clock.h"
 #include "services/log.h"
 #include "services/remote_config.h"
-#include "services/result.h"
 
 namespace pelorine::services {
 

@@ -28,7 +28,7 @@ int Replay(int argc, char** argv) {
   for (const auto& input : inputs) {
     const auto bytes = pelorine::services::ReadWholeFile(input);
     if (!bytes) {
-      std::fprintf(stderr, "%s\n", bytes.error().c_str());
+      std::fprintf(stderr, "%s\n", bytes.error().message.c_str());
       return 1;
     }
     const std::string& text = bytes.value();

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "services/result.h"
+#include "base/result.h"
 
 namespace pelorine::services {
 

@@ -83,7 +83,7 @@ void StandInAdService::SetHasUserConsent(bool consent) {
   storedConsent_ = consent;
   if (settings_.consentFile.empty()) return;
   if (auto written = WriteFileAtomically(settings_.consentFile, consent ? "1\n" : "0\n"); !written) {
-    log_.Error("Cannot store the ad consent answer (" + written.error() + ")");
+    log_.Error("Cannot store the ad consent answer (" + written.error().message + ")");
   }
 }
 

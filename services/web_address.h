@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "services/result.h"
+#include "base/result.h"
 
 namespace pelorine::services {
 

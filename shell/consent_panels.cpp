@@ -57,7 +57,7 @@ void SplashScreen::PrivacyPolicy3BackButtonClick() { Show(w_.PrivacyPolicyPanel3
 
 void SplashScreen::PrivacyPolicy3Info3ButtonClick() {
   if (auto opened = services_.device->OpenWebPage(services::build_settings::kPrivacyPolicyUrl); !opened) {
-    services_.log->Error("Could not open the privacy policy: " + opened.error());
+    services_.log->Error("Could not open the privacy policy: " + opened.error().message);
   }
 }
 

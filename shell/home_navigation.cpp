@@ -70,7 +70,7 @@ void HomeNavigation::SetText(std::string_view name, std::string_view text) const
   if (engine::Node* n = Find(name)) n->SetText(text);
 }
 
-void HomeNavigation::Logged(const save::Status& status) const {
+void HomeNavigation::Logged(const Status& status) const {
   if (!status && services_ != nullptr) services_->log->Error("Could not save: " + status.error().message);
 }
 
@@ -99,7 +99,7 @@ void HomeNavigation::Create() {
       engine::Node* parent = a.parent.empty() ? &canvas : Find(a.parent);
       if (parent == nullptr) continue;
       if (auto added = engine_.Instantiate(a.templateName, *parent); !added && services_ != nullptr) {
-        services_->log->Error(added.error());
+        services_->log->Error(added.error().message);
       }
     }
   }
@@ -269,7 +269,7 @@ void HomeNavigation::StartButtonClick() {
 void HomeNavigation::ForceUpdateButtonClick() {
   if (services_ == nullptr) return;
   if (auto opened = services_->device->OpenStorePage(); !opened) {
-    services_->log->Error("Could not open the store page: " + opened.error());
+    services_->log->Error("Could not open the store page: " + opened.error().message);
   }
 }
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "engine/engine.h"
 #include "engine/json_writer.h"
-#include "save/result.h"
 #include "services/remote_config.h"
 #include "services/service_context.h"
 #include "shell/button_binding.h"
@@ -116,7 +116,7 @@ class HomeNavigation {
   void FillTexts() const;
   void RefreshFacebookLabel() const;
   // A save that failed is logged; the change stays in memory.
-  void Logged(const save::Status& status) const;
+  void Logged(const Status& status) const;
   void RegisterHandlers();
   engine::Task ShareSequence();
   [[nodiscard]] int SavedLevel() const;

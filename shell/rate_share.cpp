@@ -37,7 +37,7 @@ void HomeNavigation::RateStarButtonClick(int buttonIndex) {
 void HomeNavigation::RateButtonClick() {
   if (state_.ratestarcount > 3 && services_ != nullptr) {
     if (auto opened = services_->device->OpenStorePage(); !opened) {
-      services_->log->Error("Could not open the store page: " + opened.error());
+      services_->log->Error("Could not open the store page: " + opened.error().message);
     }
   }
   if (services_ != nullptr) {
@@ -82,7 +82,7 @@ engine::Task HomeNavigation::ShareSequence() {
   state_.isProcessing = true;
   if (services_ != nullptr) {
     if (auto shared = services_->device->SharePlainText(message, kWhatsappPackage, "Pelorine"); !shared) {
-      services_->log->Info("Share not sent: " + shared.error());
+      services_->log->Info("Share not sent: " + shared.error().message);
     }
   }
   // The reward is paid when the player is back, whether or not they sent it.

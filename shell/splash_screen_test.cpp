@@ -35,7 +35,7 @@ class StartupScene : public ::testing::Test {
     config.deviceLanguage = "ru";
     engine_ = std::make_unique<engine::Engine>(backend_, clock_, registry_, config);
     const auto booted = engine_->Boot(0);
-    ASSERT_TRUE(booted) << booted.error();
+    ASSERT_TRUE(booted) << booted.error().message;
   }
 
   services::ScratchFolder folder_;
@@ -80,7 +80,7 @@ TEST_F(StartupScene, TheSaveManagerWritesTheRecordTheScreenHolds) {
   ASSERT_TRUE(splash->savemanager().updateUserLanguage("de"));
   EXPECT_EQ(splash->usersDb.userLanguage, "de");
   const auto bytes = services::ReadWholeFile(folder_.path() / "Users_v1.dat");
-  ASSERT_TRUE(bytes) << bytes.error();
+  ASSERT_TRUE(bytes) << bytes.error().message;
   const auto onDisk = save::nrbf::ReadDatabase(bytes.value());
   ASSERT_TRUE(onDisk) << onDisk.error().message;
   EXPECT_EQ(*onDisk, splash->usersDb);

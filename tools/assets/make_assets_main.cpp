@@ -67,12 +67,12 @@ int Run(int argc, char** argv) {
       for (std::size_t k = 0; k < images.size(); ++k) {
         const auto png = EncodePng(images[k]);
         if (!png) {
-          errors[i] = pictures[i].paths[k] + ": " + png.error();
+          errors[i] = pictures[i].paths[k] + ": " + png.error().message;
           return;
         }
         const auto written = WriteFileBytes(root / (pictures[i].paths[k] + ".png"), png.value());
         if (!written) {
-          errors[i] = written.error();
+          errors[i] = written.error().message;
           return;
         }
       }
@@ -84,11 +84,11 @@ int Run(int argc, char** argv) {
       const std::vector<float> samples = sounds[i].render();
       const auto ogg = EncodeOggVorbis(samples, kSampleRate, sounds[i].quality);
       if (!ogg) {
-        errors[pictures.size() + i] = sounds[i].path + ": " + ogg.error();
+        errors[pictures.size() + i] = sounds[i].path + ": " + ogg.error().message;
         return;
       }
       const auto written = WriteFileBytes(root / (sounds[i].path + ".ogg"), ogg.value());
-      if (!written) errors[pictures.size() + i] = written.error();
+      if (!written) errors[pictures.size() + i] = written.error().message;
     });
   }
   int failures = 0;
@@ -103,7 +103,7 @@ int Run(int argc, char** argv) {
   const auto written = WriteFileBytes(root / std::string(kManifestName),
                                       {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
   if (!written) {
-    std::fprintf(stderr, "pelorine-make-assets: %s\n", written.error().c_str());
+    std::fprintf(stderr, "pelorine-make-assets: %s\n", written.error().message.c_str());
     return 1;
   }
   if (!sheet.empty()) {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "tools/assets/result.h"
+#include "base/result.h"
 
 namespace pelorine::assets {
 

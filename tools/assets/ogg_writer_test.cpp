@@ -24,9 +24,9 @@ TEST(OggWriter, DecodesToTheSameLengthAndShape) {
   for (const std::size_t n : {std::size_t{1000}, std::size_t{4096}, std::size_t{44100}}) {
     const std::vector<float> tone = Tone(n);
     const auto ogg = EncodeOggVorbis(tone, 44100, 0.4F);
-    ASSERT_TRUE(ogg.ok()) << ogg.error();
+    ASSERT_TRUE(ogg.ok()) << ogg.error().message;
     const auto decoded = DecodeOgg(ogg.value());
-    ASSERT_TRUE(decoded.ok()) << decoded.error();
+    ASSERT_TRUE(decoded.ok()) << decoded.error().message;
     EXPECT_EQ(decoded.value().sampleRate, 44100);
     EXPECT_EQ(decoded.value().channels, 1);
     ASSERT_EQ(decoded.value().samples.size(), n);

@@ -26,9 +26,9 @@ TEST(PictureCatalog, BackgroundsAndThumbnailsArePortraitAtTheirSizes) {
     paths.push_back(std::string("months/") + m);
   for (const std::string& path : paths) {
     const auto bytes = ReadBytes(DataFile(path));
-    ASSERT_TRUE(bytes.ok()) << bytes.error();
+    ASSERT_TRUE(bytes.ok()) << bytes.error().message;
     const auto picture = DecodePicture(bytes.value());
-    ASSERT_TRUE(picture.ok()) << path << ": " << picture.error();
+    ASSERT_TRUE(picture.ok()) << path << ": " << picture.error().message;
     const bool thumb = path.rfind("city/thumb/", 0) == 0;
     EXPECT_EQ(picture.value().width, thumb ? kThumbWidth : kBackgroundWidth) << path;
     EXPECT_EQ(picture.value().height, thumb ? kThumbHeight : kBackgroundHeight) << path;
@@ -39,9 +39,9 @@ TEST(PictureCatalog, SpritesLoadAndAreNotBlank) {
   for (const PictureJob& job : SpriteJobs()) {
     const std::string& path = job.paths.front();
     const auto bytes = ReadBytes(DataFile(path));
-    ASSERT_TRUE(bytes.ok()) << bytes.error();
+    ASSERT_TRUE(bytes.ok()) << bytes.error().message;
     const auto picture = DecodePicture(bytes.value());
-    ASSERT_TRUE(picture.ok()) << path << ": " << picture.error();
+    ASSERT_TRUE(picture.ok()) << path << ": " << picture.error().message;
     const auto& rgba = picture.value().rgba;
     std::size_t painted = 0;
     for (std::size_t i = 3; i < rgba.size(); i += 4) painted += rgba[i] > 0 ? 1 : 0;
@@ -60,7 +60,7 @@ TEST(PictureCatalog, ShippedFilesMatchWhatTheGeneratorPaints) {
     const std::vector<PngImage> images = job->paint();
     for (std::size_t k = 0; k < images.size(); ++k) {
       const auto shipped = ReadBytes(DataFile(job->paths[k]));
-      ASSERT_TRUE(shipped.ok()) << shipped.error();
+      ASSERT_TRUE(shipped.ok()) << shipped.error().message;
       EXPECT_TRUE(EncodePng(images[k]).value() == shipped.value()) << job->paths[k] << " is stale";
     }
   }

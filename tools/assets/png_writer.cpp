@@ -108,7 +108,7 @@ Result<std::vector<std::uint8_t>> EncodePng(const PngImage& image) {
   return out;
 }
 
-Result<Done> WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+Status WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   if (ec) return Error{"cannot create " + path.parent_path().string() + ": " + ec.message()};
@@ -116,7 +116,7 @@ Result<Done> WriteFileBytes(const std::filesystem::path& path, std::span<const s
   if (!file) return Error{"cannot open " + path.string() + " for writing"};
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!file) return Error{"cannot write " + path.string()};
-  return Done{};
+  return Ok();
 }
 
 }  // namespace pelorine::assets

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/assets/result.h"
+#include "base/result.h"
 
 namespace pelorine::assets {
 
@@ -22,6 +22,6 @@ struct PngImage {
 Result<std::vector<std::uint8_t>> EncodePng(const PngImage& image);
 
 // Writes bytes to a file, creating its folder.
-Result<Done> WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+Status WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace pelorine::assets

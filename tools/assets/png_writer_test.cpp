@@ -26,9 +26,9 @@ TEST(PngWriter, ReadsBackPixelForPixelThroughSdlImage) {
     for (const auto& [w, h] : {std::pair{1, 1}, std::pair{37, 5}, std::pair{64, 48}}) {
       const PngImage image = Pattern(w, h, alpha);
       const auto png = EncodePng(image);
-      ASSERT_TRUE(png.ok()) << png.error();
+      ASSERT_TRUE(png.ok()) << png.error().message;
       const auto decoded = DecodePicture(png.value());
-      ASSERT_TRUE(decoded.ok()) << decoded.error();
+      ASSERT_TRUE(decoded.ok()) << decoded.error().message;
       ASSERT_EQ(decoded.value().width, w);
       ASSERT_EQ(decoded.value().height, h);
       const std::size_t bpp = alpha ? 4 : 3;
@@ -53,7 +53,7 @@ TEST(PngWriter, RefusesABufferThatDoesNotMatchTheSize) {
   image.pixels.pop_back();
   const auto png = EncodePng(image);
   ASSERT_FALSE(png.ok());
-  EXPECT_NE(png.error().find("does not match"), std::string::npos);
+  EXPECT_NE(png.error().message.find("does not match"), std::string::npos);
   EXPECT_FALSE(EncodePng(PngImage{0, 10, true, {}}).ok());
 }
 

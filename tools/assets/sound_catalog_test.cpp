@@ -17,11 +17,11 @@ namespace {
 DecodedSound Load(const std::string& path) {
   const auto bytes = ReadBytes(std::filesystem::path(PELORINE_DATA_DIR) / (path + ".ogg"));
   if (!bytes.ok()) {
-    ADD_FAILURE() << bytes.error();
+    ADD_FAILURE() << bytes.error().message;
     return {};
   }
   const auto sound = DecodeOgg(bytes.value());
-  if (!sound.ok()) ADD_FAILURE() << path << ": " << sound.error();
+  if (!sound.ok()) ADD_FAILURE() << path << ": " << sound.error().message;
   return sound.ok() ? sound.value() : DecodedSound{};
 }
 
@@ -105,7 +105,7 @@ TEST(SoundCatalog, ShippedEffectMatchesWhatTheGeneratorMakes) {
   for (const SoundJob& job : SoundJobs()) {
     if (job.path != "sounds/correctSound") continue;
     const auto shipped = ReadBytes(std::filesystem::path(PELORINE_DATA_DIR) / (job.path + ".ogg"));
-    ASSERT_TRUE(shipped.ok()) << shipped.error();
+    ASSERT_TRUE(shipped.ok()) << shipped.error().message;
     EXPECT_TRUE(EncodeOggVorbis(job.render(), kSampleRate, job.quality).value() == shipped.value())
         << job.path << " is stale";
     return;

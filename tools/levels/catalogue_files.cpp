@@ -101,7 +101,7 @@ std::string CatalogueFiles::DictionaryJson(const std::vector<std::string>& words
   return out;
 }
 
-Result<Done> CatalogueFiles::Write(const std::filesystem::path& path, std::string_view bytes) {
+Status CatalogueFiles::Write(const std::filesystem::path& path, std::string_view bytes) {
   std::string packed;
   if (path.extension() == ".gz") {
     auto gz = Gzip(bytes);
@@ -113,7 +113,7 @@ Result<Done> CatalogueFiles::Write(const std::filesystem::path& path, std::strin
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) return Error{"cannot write " + path.string()};
-  return Done{};
+  return Ok();
 }
 
 }  // namespace pelorine::levels

@@ -25,7 +25,7 @@ class CatalogueFiles {
 
   // Writes bytes, gzip-compressed (reproducibly: no name, no time) when the
   // path ends in ".gz".
-  static Result<Done> Write(const std::filesystem::path& path, std::string_view bytes);
+  static Status Write(const std::filesystem::path& path, std::string_view bytes);
 };
 
 }  // namespace pelorine::levels

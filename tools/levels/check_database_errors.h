@@ -47,9 +47,9 @@ class CheckDatabaseErrors {
   static std::size_t CheckDailyPuzzleLengthandEmptyChar(const Catalogue& daily, std::ostream& log);
 
   // Exports.
-  static Result<Done> CreateTXTforDatabase(const Catalogue& list, const std::filesystem::path& dir);
-  static Result<Done> CreateTXTforDailyPuzzle(const Catalogue& list, const std::filesystem::path& dir);
-  static Result<Done> CreateTXTforDatabaseThai(const Catalogue& list, const std::filesystem::path& dir);
+  static Status CreateTXTforDatabase(const Catalogue& list, const std::filesystem::path& dir);
+  static Status CreateTXTforDailyPuzzle(const Catalogue& list, const std::filesystem::path& dir);
+  static Status CreateTXTforDatabaseThai(const Catalogue& list, const std::filesystem::path& dir);
 };
 
 }  // namespace pelorine::levels

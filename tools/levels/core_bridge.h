@@ -7,19 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "core/logo.h"
-#include "core/result.h"
 #include "core/utf8.h"
 #include "core/word_list.h"
 
 namespace pelorine::levels {
 
-using core::Error;
-using core::Result;
 using core::Utf16Length;
-
-// For operations that only succeed or fail.
-struct Done {};
 
 using core::Logo;
 using core::WordList;

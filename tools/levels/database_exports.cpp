@@ -42,8 +42,7 @@ std::string CodeUnitText(char16_t unit) {
 
 }  // namespace
 
-Result<Done> CheckDatabaseErrors::CreateTXTforDatabase(const Catalogue& list,
-                                                       const std::filesystem::path& dir) {
+Status CheckDatabaseErrors::CreateTXTforDatabase(const Catalogue& list, const std::filesystem::path& dir) {
   auto file = ReportFile::Create(dir, "databaseLikeExcel.txt");
   if (!file) return file.error();
   for (const auto& logo : list) {
@@ -57,8 +56,7 @@ Result<Done> CheckDatabaseErrors::CreateTXTforDatabase(const Catalogue& list,
   return file.value().Close();
 }
 
-Result<Done> CheckDatabaseErrors::CreateTXTforDailyPuzzle(const Catalogue& list,
-                                                          const std::filesystem::path& dir) {
+Status CheckDatabaseErrors::CreateTXTforDailyPuzzle(const Catalogue& list, const std::filesystem::path& dir) {
   auto file = ReportFile::Create(dir, "dailyPuzzlDatabase.txt");
   if (!file) return file.error();
   CivilDate date{2020, 1, 1};
@@ -80,8 +78,8 @@ Result<Done> CheckDatabaseErrors::CreateTXTforDailyPuzzle(const Catalogue& list,
   return file.value().Close();
 }
 
-Result<Done> CheckDatabaseErrors::CreateTXTforDatabaseThai(const Catalogue& list,
-                                                           const std::filesystem::path& dir) {
+Status CheckDatabaseErrors::CreateTXTforDatabaseThai(const Catalogue& list,
+                                                     const std::filesystem::path& dir) {
   auto file = ReportFile::Create(dir, "thai_test.txt");
   if (!file) return file.error();
   for (const auto& logo : list) {

@@ -50,7 +50,7 @@ int Run(int argc, char** argv) {
   buildCommand->add_flag("--progress", build.progress, "progress bar on standard error");
 
   CLI11_PARSE(app, argc, argv);
-  Result<int> status = 0;
+  pelorine::Result<int> status = 0;
   if (*checkCommand) {
     status = RunCheck(check, std::cout);
   } else if (*exportCommand) {

@@ -18,10 +18,10 @@ Result<ReportFile> ReportFile::Create(const std::filesystem::path& dir, std::str
 
 void ReportFile::Line(std::string_view text) { stream_ << text << '\n'; }
 
-Result<Done> ReportFile::Close() {
+Status ReportFile::Close() {
   stream_.close();
   if (stream_.fail()) return Error{"cannot write " + path_.string()};
-  return Done{};
+  return Ok();
 }
 
 }  // namespace pelorine::levels

@@ -17,7 +17,7 @@ class ReportFile {
 
   void Line(std::string_view text);
   // Flushes and closes; an error when any write failed.
-  Result<Done> Close();
+  Status Close();
 
  private:
   ReportFile(std::filesystem::path path, std::ofstream stream);

@@ -15,9 +15,9 @@
 
 namespace {
 
+using pelorine::Result;
 using pelorine::Database_v1::Database;
 using pelorine::save::PosixFileSystem;
-using pelorine::save::Result;
 
 // The same acceptance rule as the game's start-up: a valid graph with every language row.
 Result<Database> ReadSave(const std::string& path) {
@@ -27,8 +27,8 @@ Result<Database> ReadSave(const std::string& path) {
   auto db = pelorine::save::nrbf::ReadDatabase(*bytes);
   if (!db.ok()) return db.error();
   if (db->userTable.size() < pelorine::save::kLanguageRows.size()) {
-    return pelorine::save::Fail(fmt::format("userTable has {} rows, expected {}", db->userTable.size(),
-                                            pelorine::save::kLanguageRows.size()));
+    return pelorine::Fail(fmt::format("userTable has {} rows, expected {}", db->userTable.size(),
+                                      pelorine::save::kLanguageRows.size()));
   }
   return db;
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "engine/backends/sdl/result.h"
+#include "base/result.h"
 
 struct _FcConfig;
 

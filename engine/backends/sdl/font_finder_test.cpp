@@ -49,7 +49,7 @@ TEST(FontFinder, EveryContentLanguageGetsAFontWithItsLetters) {
     for (std::size_t i = 0; i < text.size(); ++i) {
       for (const bool bold : {false, true}) {
         const auto face = finder.FindFor(text[i], scripts[i], language, bold);
-        ASSERT_TRUE(face.ok()) << language << ": " << face.error();
+        ASSERT_TRUE(face.ok()) << language << ": " << face.error().message;
         EXPECT_TRUE(std::filesystem::is_regular_file(face->file)) << face->file;
         EXPECT_TRUE(FileCovers(*face, text[i]))
             << language << " U+" << std::hex << static_cast<unsigned>(text[i]) << " in " << face->file;
@@ -76,7 +76,7 @@ TEST(FontFinder, ScriptsGetTheirOwnNotoFamilyNotDejaVu) {
     UErrorCode err = U_ZERO_ERROR;
     const auto face =
         finder.FindFor(c.c, uscript_getScript(static_cast<UChar32>(c.c), &err), c.language, false);
-    ASSERT_TRUE(face.ok()) << face.error();
+    ASSERT_TRUE(face.ok()) << face.error().message;
     EXPECT_EQ(std::filesystem::path(face->file).filename().string().rfind(c.fileStem, 0), 0U) << face->file;
   }
   // One CJK collection, a different face for Japanese and Korean Han.

@@ -1,6 +1,10 @@
-// Result of an operation that can fail in an expected way: a value or a
-// message saying what went wrong. Asking a failure for its value is a
-// programming error and throws.
+// Result<T>: a value or an Error, for failures the caller is expected to
+// handle (missing file, hostile save, malformed scene, a service saying no).
+// Every layer shares this one type, so a failure can travel up unchanged.
+//
+// Reading the value of a failure, or the error of a success, is a programming
+// error: it throws std::logic_error, in release builds as well, rather than
+// reading a variant that holds something else.
 #pragma once
 
 #include <optional>
@@ -9,14 +13,15 @@
 #include <utility>
 #include <variant>
 
-namespace pelorine::services {
+namespace pelorine {
 
-// An expected failure, with a message fit for the developer log.
+// Why an operation failed, in words a developer can act on.
 struct Error {
   std::string message;
+  int code = 0;  // errno for I/O failures, a service's own error code, else 0
 };
 
-inline Error Fail(std::string message) { return Error{std::move(message)}; }
+inline Error Fail(std::string message, int code = 0) { return Error{std::move(message), code}; }
 
 template <class T>
 class [[nodiscard]] Result {
@@ -30,23 +35,33 @@ class [[nodiscard]] Result {
   explicit operator bool() const noexcept { return ok(); }
 
   [[nodiscard]] T& value() & {
-    if (!ok()) throw std::logic_error("Result::value() on a failure: " + error());
+    CheckValue();
     return std::get<0>(state_);
   }
   [[nodiscard]] const T& value() const& {
-    if (!ok()) throw std::logic_error("Result::value() on a failure: " + error());
+    CheckValue();
     return std::get<0>(state_);
   }
   [[nodiscard]] T&& value() && {
-    if (!ok()) throw std::logic_error("Result::value() on a failure: " + error());
+    CheckValue();
     return std::get<0>(std::move(state_));
   }
-  [[nodiscard]] const std::string& error() const {
+  T& operator*() & { return value(); }
+  const T& operator*() const& { return value(); }
+  T&& operator*() && { return std::move(*this).value(); }
+  T* operator->() { return &value(); }
+  const T* operator->() const { return &value(); }
+
+  [[nodiscard]] const Error& error() const {
     if (ok()) throw std::logic_error("Result::error() on a success");
-    return std::get<1>(state_).message;
+    return std::get<1>(state_);
   }
 
  private:
+  void CheckValue() const {
+    if (!ok()) throw std::logic_error("Result::value() on a failure: " + std::get<1>(state_).message);
+  }
+
   std::variant<T, Error> state_;
 };
 
@@ -59,15 +74,18 @@ class [[nodiscard]] Result<void> {
 
   [[nodiscard]] bool ok() const noexcept { return !error_.has_value(); }
   explicit operator bool() const noexcept { return ok(); }
-  [[nodiscard]] const std::string& error() const {
+
+  [[nodiscard]] const Error& error() const {
     if (ok()) throw std::logic_error("Result::error() on a success");
-    return error_->message;
+    return *error_;
   }
 
  private:
   std::optional<Error> error_;
 };
 
-inline Result<void> Ok() { return {}; }
+using Status = Result<void>;
 
-}  // namespace pelorine::services
+inline Status Ok() { return {}; }
+
+}  // namespace pelorine
