@@ -194,7 +194,7 @@ Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
       continue;
     }
     auto command = p.Parse();
-    if (!command) return Error{command.error()};
+    if (!command) return command.error();
     commands.push_back(std::move(*command));
     if (end == text.size()) break;
   }

@@ -71,7 +71,7 @@ Result<engine::Node*> ScriptRunner::Named(std::string_view name) {
 
 Status ScriptRunner::Tap(std::string_view name) {
   auto found = Named(name);
-  if (!found) return Error{found.error()};
+  if (!found) return found.error();
   engine::Node& node = **found;
   const std::string quoted = engine::JsonQuote(name);
   if (node.Kind() != engine::NodeKind::Button) return Error{quoted + " is not a button"};
@@ -107,7 +107,7 @@ Status ScriptRunner::Step(const ScriptCommand& c) {
     case ScriptOp::Press:
     case ScriptOp::Drag: {
       auto p = Cell(c.cellA);
-      if (!p) return Error{p.error()};
+      if (!p) return p.error();
       return Pointer(
           c.op == ScriptOp::Press ? PlatformEventType::PointerDown : PlatformEventType::PointerMove, *p);
     }
@@ -115,9 +115,9 @@ Status ScriptRunner::Step(const ScriptCommand& c) {
       return Pointer(PlatformEventType::PointerUp, pointer_);
     case ScriptOp::Swipe: {
       auto a = Cell(c.cellA);
-      if (!a) return Error{a.error()};
+      if (!a) return a.error();
       auto b = Cell(c.cellB);
-      if (!b) return Error{b.error()};
+      if (!b) return b.error();
       if (auto s = Pointer(PlatformEventType::PointerDown, *a); !s) return s;
       // Half-cell steps, so the finger passes over every cell on the way.
       const int steps = std::max(1, static_cast<int>(std::ceil(engine::Length(*b - *a) / 60.0f)));
@@ -145,7 +145,7 @@ Status ScriptRunner::Step(const ScriptCommand& c) {
       return Ok();
     case ScriptOp::Print: {
       auto found = Named(c.name);
-      if (!found) return Error{found.error()};
+      if (!found) return found.error();
       const engine::Node& n = **found;
       out_ << c.name << " active=" << (n.ActiveInHierarchy() ? "true" : "false")
            << " text=" << engine::JsonQuote(n.Text().text)
@@ -198,7 +198,7 @@ Status ScriptRunner::Expect(const ScriptCommand& c) {
     return fail(c.name + " = " + *wanted, got);
   }
   auto found = Named(c.name);
-  if (!found) return Error{found.error()};
+  if (!found) return found.error();
   const engine::Node& n = **found;
   const std::string who = "\"" + c.name + "\" ";
   switch (c.expect) {

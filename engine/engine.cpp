@@ -80,7 +80,7 @@ std::unique_ptr<Node> Engine::MakeRoot(std::string name) {
 
 Status Engine::Boot(int buildIndex) {
   auto list = ReadBuildList(resources_);
-  if (!list) return Error{list.error()};
+  if (!list) return list.error();
   buildList_ = std::move(*list);
   return SwitchTo(buildIndex);
 }
@@ -96,7 +96,7 @@ Status Engine::SwitchTo(int buildIndex) {
   const auto text = resources_.ReadText(path, {".json"});
   if (!text) return Error{path + ".json: not found in the resource folders"};
   auto parsed = ParseSceneFile(*text, path + ".json");
-  if (!parsed) return Error{parsed.error()};
+  if (!parsed) return parsed.error();
   for (const auto& controllerName : parsed->controllers) {
     if (registry_.Find(controllerName) == nullptr) {
       std::string message = path;
@@ -182,7 +182,7 @@ Result<Node*> Engine::Instantiate(std::string_view templateName, Node& parent) {
     if (!text)
       return Error{"no template \"" + std::string(templateName) + "\" in this scene or " + path + ".json"};
     auto node = ParseNodeFile(*text, path + ".json");
-    if (!node) return Error{node.error()};
+    if (!node) return node.error();
     it = templates_.emplace(std::string(templateName), std::move(*node)).first;
   }
   return &parent.AddChild(CloneNode(*it->second));

@@ -50,7 +50,7 @@ Result<std::array<float, N>> ReadNumbers(Reader& r, od::value v, std::string_vie
   if (auto e = v.type().get(type)) return r.Fail("bad value for \"" + std::string(key) + "\"", e);
   if (type == od::json_type::number && scalarOk) {
     auto n = ReadNumber(r, v, key);
-    if (!n) return Error{n.error()};
+    if (!n) return n.error();
     out.fill(*n);
     return out;
   }
@@ -63,7 +63,7 @@ Result<std::array<float, N>> ReadNumbers(Reader& r, od::value v, std::string_vie
     if (auto e = item.get(iv)) return r.Fail(want, e);
     if (i >= N) return r.Fail(want);
     auto n = ReadNumber(r, iv, key);
-    if (!n) return Error{n.error()};
+    if (!n) return n.error();
     out[i++] = *n;
   }
   if (i != N) return r.Fail(want);
@@ -72,7 +72,7 @@ Result<std::array<float, N>> ReadNumbers(Reader& r, od::value v, std::string_vie
 
 Result<Vec2> ReadVec2(Reader& r, od::value v, std::string_view key, bool scalarOk = false) {
   auto a = ReadNumbers<2>(r, v, key, scalarOk);
-  if (!a) return Error{a.error()};
+  if (!a) return a.error();
   return Vec2{(*a)[0], (*a)[1]};
 }
 
@@ -139,7 +139,7 @@ Status ReadLayout(Reader& r, od::value v, Node& node) {
     od::value val = f.value();
     if (key == "type") {
       auto s = ReadString(r, val, key);
-      if (!s) return Error{s.error()};
+      if (!s) return s.error();
       if (*s == "horizontal")
         l.kind = LayoutKind::Horizontal;
       else if (*s == "grid")
@@ -148,33 +148,33 @@ Status ReadLayout(Reader& r, od::value v, Node& node) {
         return r.Fail("layout type must be \"horizontal\" or \"grid\", not \"" + *s + "\"");
     } else if (key == "spacing") {
       auto s = ReadVec2(r, val, key, true);
-      if (!s) return Error{s.error()};
+      if (!s) return s.error();
       l.spacingX = s->x;
       l.spacingY = s->y;
     } else if (key == "padding") {
       auto p = ReadNumbers<4>(r, val, key, true);
-      if (!p) return Error{p.error()};
+      if (!p) return p.error();
       l.padLeft = (*p)[0];
       l.padRight = (*p)[1];
       l.padTop = (*p)[2];
       l.padBottom = (*p)[3];
     } else if (key == "cell") {
       auto c = ReadVec2(r, val, key);
-      if (!c) return Error{c.error()};
+      if (!c) return c.error();
       l.cellSize = *c;
     } else if (key == "columns") {
       auto n = ReadNumber(r, val, key);
-      if (!n) return Error{n.error()};
+      if (!n) return n.error();
       l.columns = static_cast<int>(*n);
     } else if (key == "align") {
       auto s = ReadString(r, val, key);
-      if (!s) return Error{s.error()};
+      if (!s) return s.error();
       const auto a = AlignmentFromName(*s);
       if (!a) return r.Fail("unknown alignment \"" + *s + "\" (upper-left … lower-right)");
       l.childAlignment = *a;
     } else if (key == "controlChildWidth" || key == "controlChildHeight" || key == "fitWidth") {
       auto b = ReadBool(r, val, key);
-      if (!b) return Error{b.error()};
+      if (!b) return b.error();
       (key == "fitWidth"            ? l.fitWidth
        : key == "controlChildWidth" ? l.controlChildWidth
                                     : l.controlChildHeight) = *b;
@@ -193,7 +193,7 @@ Status ReadChildren(Reader& r, od::value v, Node& node, int depth) {
     od::value child;
     if (auto e = item.get(child)) return r.Fail("malformed child", e);
     auto c = ReadNode(r, child, depth + 1);
-    if (!c) return Error{c.error()};
+    if (!c) return c.error();
     node.AddChild(std::move(*c));
   }
   return Ok();
@@ -203,19 +203,19 @@ Status ReadChildren(Reader& r, od::value v, Node& node, int depth) {
 Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, int depth) {
   const auto number = [&](float& target) -> Status {
     auto n = ReadNumber(r, val, key);
-    if (!n) return Error{n.error()};
+    if (!n) return n.error();
     target = *n;
     return Ok();
   };
   const auto boolean = [&](bool& target) -> Status {
     auto b = ReadBool(r, val, key);
-    if (!b) return Error{b.error()};
+    if (!b) return b.error();
     target = *b;
     return Ok();
   };
   const auto vec = [&](Vec2& target, bool scalarOk) -> Status {
     auto p = ReadVec2(r, val, key, scalarOk);
-    if (!p) return Error{p.error()};
+    if (!p) return p.error();
     target = *p;
     return Ok();
   };
@@ -256,7 +256,7 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
   if (key == "rotation") return number(node.rotation);
   if (key == "color") {
     auto s = ReadString(r, val, key);
-    if (!s) return Error{s.error()};
+    if (!s) return s.error();
     const auto c = ParseColor(*s);
     if (!c) return r.Fail("colour must be \"#rrggbb\" or \"#rrggbbaa\", not \"" + *s + "\"");
     (node.Kind() == NodeKind::Text ? node.TextColor() : node.image.color) = *c;
@@ -264,7 +264,7 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
   }
   if (key == "sprite") {
     auto s = ReadString(r, val, key);
-    if (!s) return Error{s.error()};
+    if (!s) return s.error();
     if (!base::ResourceLocator::IsValidPath(*s))
       return r.Fail("sprite \"" + *s + "\" is not a resource path");
     node.image.sprite = *s;
@@ -272,7 +272,7 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
   }
   if (key == "fill") {
     auto s = ReadString(r, val, key);
-    if (!s) return Error{s.error()};
+    if (!s) return s.error();
     if (*s == "horizontal")
       node.image.fill = FillMethod::Horizontal;
     else if (*s == "vertical")
@@ -287,7 +287,7 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
   if (key == "preserveAspect") return boolean(node.image.preserveAspect);
   if (key == "text") {
     auto s = ReadString(r, val, key);
-    if (!s) return Error{s.error()};
+    if (!s) return s.error();
     node.SetText(*s);
     return Ok();
   }
@@ -296,13 +296,13 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
   if (key == "bold") return boolean(node.EditText().bold);
   if (key == "language") {
     auto s = ReadString(r, val, key);
-    if (!s) return Error{s.error()};
+    if (!s) return s.error();
     node.EditText().language = *s;
     return Ok();
   }
   if (key == "align" || key == "valign") {
     auto s = ReadString(r, val, key);
-    if (!s) return Error{s.error()};
+    if (!s) return s.error();
     TextPart& t = node.EditText();
     if (key == "align" && *s == "left")
       t.hAlign = HAlign::Left;
@@ -330,14 +330,14 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
   if (key == "collider") return boolean(node.hasCollider);
   if (key == "tag") {
     auto s = ReadString(r, val, key);
-    if (!s) return Error{s.error()};
+    if (!s) return s.error();
     node.tag = *s;
     return Ok();
   }
   if (key == "survive") return boolean(node.survivesSceneSwitch);
   if (key == "scroll") {
     auto s = ReadString(r, val, key);
-    if (!s) return Error{s.error()};
+    if (!s) return s.error();
     if (*s != "vertical" && *s != "horizontal" && *s != "both") {
       return r.Fail("scroll must be \"vertical\", \"horizontal\" or \"both\"");
     }
@@ -381,7 +381,7 @@ Result<std::unique_ptr<Node>> ReadNode(Reader& r, od::value v, int depth) {
     if (auto e = std::move(field).get(f)) return r.Fail("malformed node \"" + name + "\"", e);
     std::string_view key;
     if (auto e = f.unescaped_key().get(key)) return r.Fail("malformed key", e);
-    if (auto st = ReadNodeKey(r, key, f.value(), *node, depth); !st) return Error{st.error()};
+    if (auto st = ReadNodeKey(r, key, f.value(), *node, depth); !st) return st.error();
   }
   return node;
 }

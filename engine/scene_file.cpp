@@ -40,7 +40,7 @@ struct OpenJson {
   OpenJson& operator=(const OpenJson&) = delete;
 
   Status Start() {
-    if (auto valid = Validate(json, reader.file); !valid) return Error{valid.error()};
+    if (auto valid = Validate(json, reader.file); !valid) return valid.error();
     if (auto e = parser.iterate(text).get(doc)) {
       return Error{std::string(reader.file) + ": not valid JSON (" + simdjson::error_message(e) + ")"};
     }
@@ -58,7 +58,7 @@ struct OpenJson {
 
 Result<SceneFile> ParseSceneFile(std::string_view json, std::string_view fileName) {
   OpenJson open(json, fileName);
-  if (auto opened = open.Start(); !opened) return Error{opened.error()};
+  if (auto opened = open.Start(); !opened) return opened.error();
   Reader& r = open.reader;
   od::document& doc = open.doc;
   od::object obj;
@@ -72,7 +72,7 @@ Result<SceneFile> ParseSceneFile(std::string_view json, std::string_view fileNam
     od::value val = f.value();
     if (key == "scene") {
       auto s = ReadString(r, val, key);
-      if (!s) return Error{s.error()};
+      if (!s) return s.error();
       scene.name = *s;
     } else if (key == "controllers") {
       od::array arr;
@@ -85,7 +85,7 @@ Result<SceneFile> ParseSceneFile(std::string_view json, std::string_view fileNam
       }
     } else if (key == "root") {
       auto root = ReadNode(r, val, 0);
-      if (!root) return Error{root.error()};
+      if (!root) return root.error();
       scene.root = std::move(*root);
     } else if (key == "templates") {
       od::object templates;
@@ -97,7 +97,7 @@ Result<SceneFile> ParseSceneFile(std::string_view json, std::string_view fileNam
         if (auto e = tf.unescaped_key().get(tkey)) return r.Fail("malformed key", e);
         const std::string templateName(tkey);
         auto node = ReadNode(r, tf.value(), 0);
-        if (!node) return Error{node.error()};
+        if (!node) return node.error();
         scene.templates[templateName] = std::move(*node);
       }
     } else {
@@ -111,7 +111,7 @@ Result<SceneFile> ParseSceneFile(std::string_view json, std::string_view fileNam
 
 Result<std::unique_ptr<Node>> ParseNodeFile(std::string_view json, std::string_view fileName) {
   OpenJson open(json, fileName);
-  if (auto opened = open.Start(); !opened) return Error{opened.error()};
+  if (auto opened = open.Start(); !opened) return opened.error();
   od::value v;
   if (auto e = open.doc.get_value().get(v)) return open.reader.Fail("a template file holds one node", e);
   return ReadNode(open.reader, v, 0);
