@@ -21,7 +21,6 @@
 #include "engine/data_folder.h"
 #include "engine/engine.h"
 #include "services/desktop_services.h"
-#include "shell/clock_adapters.h"
 #include "shell/shell_controllers.h"
 #include "shell/splash_screen.h"
 
@@ -126,12 +125,15 @@ int Run(int argc, char** argv) {
     if (!backend) return Fail(error);
   }
 
-  // Scripted runs get a clock the script can set; windowed play the real one.
-  engine::VirtualClock virtualClock;
-  engine::SystemClock systemClock;
+  // Scripted runs get a clock the script can set, starting at a set moment so
+  // their records repeat; windowed play the real one (the services' default).
   const bool scripted = !scriptFile.empty();
-  engine::DeviceClock& clock =
-      scripted || headless ? static_cast<engine::DeviceClock&>(virtualClock) : systemClock;
+  std::unique_ptr<base::VirtualClock> ownVirtualClock;
+  base::VirtualClock* virtualClock = nullptr;
+  if (scripted || headless) {
+    ownVirtualClock = std::make_unique<base::VirtualClock>(base::LocalDateTime{2026, 1, 1, 12, 0, 0});
+    virtualClock = ownVirtualClock.get();
+  }
 
   // The outside services, built before the engine and destroyed after it.
   services::DesktopServiceOptions serviceOptions;
@@ -143,8 +145,10 @@ int Run(int argc, char** argv) {
   serviceOptions.ads.initialization = !adsDelay       ? AdInit::kNever
                                       : *adsDelay > 0 ? AdInit::kManual
                                                       : AdInit::kImmediate;
-  if (scripted || headless) serviceOptions.clock = std::make_unique<shell::EngineServiceClock>(clock);
+  serviceOptions.clock = std::move(ownVirtualClock);
   auto services = services::MakeDesktopServices(std::move(serviceOptions));
+  // One clock for the frames, the save record and the services.
+  base::LocalClock& clock = *services.context.clock;
   // --lang wins over the locale; the guess is made only on a first run.
   config.deviceLanguage = !language.empty() ? language : services.context.device->DeviceLanguage();
 
@@ -181,7 +185,7 @@ int Run(int argc, char** argv) {
   }
 
   if (scripted) {
-    app::ScriptRunner runner(engine, &virtualClock, std::cout);
+    app::ScriptRunner runner(engine, virtualClock, std::cout);
     if (auto result = runner.Run(script); !result) return Fail(result.error());
     return 0;
   }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/device.h"
+#include "base/local_clock.h"
 #include "engine/result.h"
 
 namespace pelorine::app {
@@ -55,7 +55,7 @@ struct ScriptCommand {
   std::string value;  // expected text or JSON
   double number = 0;  // expected opacity, scale, scene, channel
   ExpectKind expect = ExpectKind::Active;
-  engine::LocalDateTime clock;
+  base::LocalDateTime clock;
 };
 
 // Errors read "script line N: …".

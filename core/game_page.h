@@ -158,7 +158,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void SaveUserData() {}
 
   GameContext context_;
-  std::unique_ptr<engine::RandomSource> random_;
+  std::unique_ptr<base::RandomSource> random_;
   std::unique_ptr<RandomByteSource> generatorBytes_;
   LevelFlowState flow_;
   GridViewState gridView_;
