@@ -8,7 +8,6 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
-#include <random>
 
 #include "app/autoplay.h"
 #include "app/demo_splash.h"
@@ -92,7 +91,7 @@ int Run(int argc, char** argv) {
   auto folder = engine::ResolveDataFolder(dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (!folder) return Fail(folder.error());
   config.dataFolder = *folder;
-  config.seed = seed ? *seed : std::random_device{}();
+  config.seed = seed ? *seed : base::SeedFromOperatingSystem();
   config.autoplay = autoplay;
   std::optional<double> adsDelay;
   if (adsReady != "never") {

@@ -25,7 +25,7 @@ bool RemoteFlag(const engine::Engine& engine, std::string_view key) {
 GamePage::GamePage(engine::Engine& engine, GameContext context)
     : SceneController(engine), context_(context), random_(engine.NewRandom("generator")) {
   const std::uint64_t seed = (static_cast<std::uint64_t>(random_->NextU32()) << 32U) | random_->NextU32();
-  generatorBytes_ = std::make_unique<SeededRandomBytes>(seed);
+  generatorBytes_ = std::make_unique<base::SeededRandom>(seed);
   iapOptimized_ = RemoteFlag(engine, "iap_optimized");
 }
 

@@ -17,7 +17,6 @@
 #include "core/grid_view.h"
 #include "core/level_flow.h"
 #include "core/quote_view.h"
-#include "core/random_bytes.h"
 #include "core/word_judge.h"
 #include "engine/engine.h"
 #include "engine/script_host.h"
@@ -159,7 +158,9 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
 
   GameContext context_;
   std::unique_ptr<base::RandomSource> random_;
-  std::unique_ptr<RandomByteSource> generatorBytes_;
+  // The letter generator's own stream, seeded from random_: seeded runs' grids
+  // depend on it staying a separate stream.
+  std::unique_ptr<base::RandomSource> generatorBytes_;
   LevelFlowState flow_;
   GridViewState gridView_;
   QuoteViewState quoteView_;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/local_clock.h"
+#include "base/random_source.h"
 #include "services/ad_service.h"
 #include "services/analytics_service.h"
 #include "services/callback_queue.h"
@@ -15,7 +16,6 @@
 #include "services/local_notifications.h"
 #include "services/log.h"
 #include "services/purchase_service.h"
-#include "services/random_source.h"
 #include "services/remote_config.h"
 
 namespace pelorine::services {
@@ -26,7 +26,7 @@ struct ServiceContext {
   std::unique_ptr<Log> log;
   std::unique_ptr<CallbackQueue> callbacks;
   std::unique_ptr<base::LocalClock> clock;
-  std::unique_ptr<RandomSource> random;
+  std::unique_ptr<base::RandomSource> random;
 
   std::unique_ptr<RemoteConfig> remoteConfig;
   std::unique_ptr<CrashReporter> crashReporter;
