@@ -75,7 +75,7 @@ class Bot {
   std::ostream& out_;
   std::ostringstream sink_;
   ScriptRunner runner_;
-  std::unique_ptr<engine::RandomSource> random_;
+  std::unique_ptr<base::RandomSource> random_;
   int moves_ = 0;
   long actions_ = 0;
   std::string last_;

@@ -56,7 +56,7 @@ class FixtureGame {
  private:
   services::ScratchFolder folder_;
   engine::HeadlessBackend backend_;
-  engine::VirtualClock clock_;
+  base::VirtualClock clock_{base::LocalDateTime{2026, 1, 1, 12, 0, 0}};
   services::DesktopServices services_;
   engine::ControllerRegistry controllers_;
   std::unique_ptr<engine::Engine> engine_;
@@ -201,7 +201,7 @@ TEST(GameScene, TheIdleFinderShakesEveryOtherThirtySeconds) {
 TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
   services::ScratchFolder folder;
   engine::HeadlessBackend backend;
-  engine::VirtualClock clock;
+  base::VirtualClock clock{base::LocalDateTime{2026, 1, 1, 12, 0, 0}};
   services::DesktopServiceOptions options;
   options.dataFolder = folder.path();
   options.seed = 1;

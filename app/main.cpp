@@ -8,19 +8,19 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
-#include <random>
 
 #include "app/autoplay.h"
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/users_db_owner.h"
+#include "base/local_clock.h"
+#include "base/random_source.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
 #include "game/game_page.h"
 #include "services/desktop_services.h"
-#include "shell/clock_adapters.h"
 #include "shell/shell_controllers.h"
 #include "shell/splash_screen.h"
 
@@ -121,8 +121,9 @@ Result<std::unique_ptr<engine::Backend>> MakeBackend(const Options& o, const bas
   return backend;
 }
 
+// `clock`: the run's clock when it is not the real one (scripted and headless runs).
 services::DesktopServices MakeServices(const Options& o, const engine::EngineConfig& config,
-                                       engine::DeviceClock* scriptedClock) {
+                                       std::unique_ptr<base::LocalClock> clock) {
   services::DesktopServiceOptions serviceOptions;
   serviceOptions.dataFolder = config.dataFolder;
   if (!o.remoteConfigFile.empty()) serviceOptions.remoteConfigFile = o.remoteConfigFile;
@@ -132,8 +133,7 @@ services::DesktopServices MakeServices(const Options& o, const engine::EngineCon
   serviceOptions.ads.initialization = !o.adsDelay       ? AdInit::kNever
                                       : *o.adsDelay > 0 ? AdInit::kManual
                                                         : AdInit::kImmediate;
-  if (scriptedClock != nullptr)
-    serviceOptions.clock = std::make_unique<shell::EngineServiceClock>(*scriptedClock);
+  if (clock) serviceOptions.clock = std::move(clock);
   return services::MakeDesktopServices(std::move(serviceOptions));
 }
 
@@ -169,7 +169,7 @@ int Run(int argc, char** argv) {
   auto folder = engine::ResolveDataFolder(o.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (!folder) return Quit(folder.error().message);
   config.dataFolder = *folder;
-  config.seed = o.seed ? *o.seed : std::random_device{}();
+  config.seed = o.seed ? *o.seed : base::SeedFromOperatingSystem();
   config.autoplay = o.autoplay;
 
   std::vector<app::ScriptCommand> script;
@@ -185,15 +185,21 @@ int Run(int argc, char** argv) {
   auto backend = MakeBackend(o, locator);
   if (!backend) return Quit(backend.error().message);
 
-  // Scripted and headless runs get a clock the script can set; windowed play the real one.
-  engine::VirtualClock virtualClock;
-  engine::SystemClock systemClock;
+  // Scripted and headless runs get a clock the script can set, starting at a
+  // set moment so their records repeat; windowed play the real one (the
+  // services' default).
   const bool scripted = !o.scriptFile.empty();
-  const bool virtualTime = scripted || o.headless;
-  engine::DeviceClock& clock = virtualTime ? static_cast<engine::DeviceClock&>(virtualClock) : systemClock;
+  std::unique_ptr<base::VirtualClock> ownVirtualClock;
+  base::VirtualClock* virtualClock = nullptr;
+  if (scripted || o.headless) {
+    ownVirtualClock = std::make_unique<base::VirtualClock>(base::LocalDateTime{2026, 1, 1, 12, 0, 0});
+    virtualClock = ownVirtualClock.get();
+  }
 
   // The outside services, built before the engine and destroyed after it.
-  auto services = MakeServices(o, config, virtualTime ? &clock : nullptr);
+  auto services = MakeServices(o, config, std::move(ownVirtualClock));
+  // One clock for the frames, the save record and the services.
+  base::LocalClock& clock = *services.context.clock;
   // --lang wins over the locale; the guess is made only on a first run.
   config.deviceLanguage = !o.language.empty() ? o.language : services.context.device->DeviceLanguage();
 
@@ -215,7 +221,7 @@ int Run(int argc, char** argv) {
   }
 
   if (scripted) {
-    app::ScriptRunner runner(engine, &virtualClock, std::cout);
+    app::ScriptRunner runner(engine, virtualClock, std::cout);
     if (auto result = runner.Run(script); !result) return Quit(result.error().message);
     return 0;
   }

@@ -96,7 +96,7 @@ struct LineParser {
       if (!Args(1) || w[1] != "back") return usage("key back");
       c.op = ScriptOp::KeyBack;
     } else if (op == "clock") {
-      const auto t = Args(1) ? engine::LocalDateTime::Parse(w[1]) : std::nullopt;
+      const auto t = Args(1) ? base::LocalDateTime::Parse(w[1]) : std::nullopt;
       if (!t) return usage("clock YYYY-MM-DDTHH:MM[:SS] (a real date and time)");
       c.op = ScriptOp::Clock;
       c.clock = *t;

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/local_clock.h"
 #include "base/result.h"
-#include "engine/device.h"
 
 namespace pelorine::app {
 
@@ -55,7 +55,7 @@ struct ScriptCommand {
   std::string value;  // expected text or JSON
   double number = 0;  // expected opacity, scale, scene, channel
   ExpectKind expect = ExpectKind::Active;
-  engine::LocalDateTime clock;
+  base::LocalDateTime clock;
 };
 
 // Errors read "script line N: …".

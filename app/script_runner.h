@@ -6,7 +6,7 @@
 #include <span>
 
 #include "app/script.h"
-#include "engine/device.h"
+#include "base/local_clock.h"
 #include "engine/engine.h"
 
 namespace pelorine::app {
@@ -14,7 +14,7 @@ namespace pelorine::app {
 class ScriptRunner {
  public:
   // `clock` is the engine's clock when the run may set it (else null).
-  ScriptRunner(engine::Engine& engine, engine::VirtualClock* clock, std::ostream& out)
+  ScriptRunner(engine::Engine& engine, base::VirtualClock* clock, std::ostream& out)
       : engine_(engine), clock_(clock), out_(out) {}
 
   // Stops at the first failing line: "script line N: …".
@@ -31,7 +31,7 @@ class ScriptRunner {
   std::string State();
 
   engine::Engine& engine_;
-  engine::VirtualClock* clock_;
+  base::VirtualClock* clock_;
   std::ostream& out_;
   engine::Vec2 pointer_;
   const ScriptCommand* current_ = nullptr;

@@ -22,7 +22,7 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(c[3].cellA, 0);
   EXPECT_EQ(c[3].cellB, 2);
   EXPECT_EQ(c[7].op, ScriptOp::KeyBack);  // a CRLF line still reads
-  EXPECT_EQ(c[10].clock, (engine::LocalDateTime{2026, 2, 28, 23, 59, 30}));
+  EXPECT_EQ(c[10].clock, (base::LocalDateTime{2026, 2, 28, 23, 59, 30}));
   EXPECT_EQ(c[14].expect, ExpectKind::Text);
   EXPECT_EQ(c[14].value, "Level 12 <color=#ffaf14>x</color>");  // the rest of the line, spaces kept
   EXPECT_EQ(c[15].expect, ExpectKind::State);

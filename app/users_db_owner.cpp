@@ -9,11 +9,6 @@ namespace pelorine::app {
 
 UsersDbOwner::UsersDbOwner(engine::Engine& engine, services::Log& log) : engine_(engine), log_(log) {}
 
-save::LocalDateTime UsersDbOwner::Now() const {
-  const engine::LocalDateTime t = engine_.Clock().Now();
-  return {t.year, t.month, t.day, t.hour, t.minute, t.second};
-}
-
 void UsersDbOwner::showWarning(std::string_view text, int seconds) {
   if (auto* page = engine_.FindController<game::GamePage>())
     page->showWarning(text, static_cast<float>(seconds));
@@ -23,7 +18,7 @@ Result<std::unique_ptr<UsersDbOwner::Reloaded>> UsersDbOwner::ReloadSaveFile() {
   auto loaded = protocol_->Load(save::kSaveFileName);
   if (!loaded) return loaded.error();
   if (!loaded->has_value()) return Error{"not a valid save record"};
-  return std::make_unique<Reloaded>(std::move(**loaded), *protocol_, *this);
+  return std::make_unique<Reloaded>(std::move(**loaded), *protocol_, engine_.Clock());
 }
 
 Status UsersDbOwner::Load(std::string_view deviceLanguage) {
@@ -31,13 +26,14 @@ Status UsersDbOwner::Load(std::string_view deviceLanguage) {
   std::filesystem::create_directories(engine_.DataFolder(), ec);
   if (ec)
     return Error{"cannot create the data folder " + engine_.DataFolder().string() + ": " + ec.message()};
-  protocol_ = std::make_unique<save::SaveProtocol>(
-      save::SaveProtocolDeps{files_, engine_.DataFolder(), *this, *this, *this, *this, *this, *this});
+  protocol_ = std::make_unique<save::SaveProtocol>(save::SaveProtocolDeps{
+      files_, engine_.DataFolder(), engine_.Clock(), *this, *this, *this, *this, *this});
   auto loaded = protocol_->LoadWithRecovery();
   if (!loaded) return loaded.error();
   const bool fresh = !loaded->record.has_value();
-  usersDb_ = fresh ? save::NewDatabase(Now(), std::string(deviceLanguage)) : std::move(*loaded->record);
-  manager_ = std::make_unique<save::SaveManager>(usersDb_, *protocol_, *this);
+  usersDb_ = fresh ? save::NewDatabase(engine_.Clock().Now(), std::string(deviceLanguage))
+                   : std::move(*loaded->record);
+  manager_ = std::make_unique<save::SaveManager>(usersDb_, *protocol_, engine_.Clock());
   if (fresh) {
     if (auto saved = protocol_->Save(usersDb_); !saved.ok()) return saved.error();
   }

@@ -21,8 +21,7 @@ class UsersDbOwner final : public save::SceneQuery,
                            public save::DiskSpaceAnalytics,
                            public save::TextLookup,
                            public save::WarningBanner,
-                           public save::LogSink,
-                           public save::LocalClock {
+                           public save::LogSink {
  public:
   // `log` and `engine` outlive the owner.
   UsersDbOwner(engine::Engine& engine, services::Log& log);
@@ -34,7 +33,7 @@ class UsersDbOwner final : public save::SceneQuery,
 
   // The save file read back from disk, for checks that it matches the game.
   struct Reloaded {
-    Reloaded(Database_v1::Database db, save::SaveProtocol& protocol, const save::LocalClock& clock)
+    Reloaded(Database_v1::Database db, save::SaveProtocol& protocol, const base::LocalClock& clock)
         : usersDb(std::move(db)), manager(usersDb, protocol, clock) {}
     Database_v1::Database usersDb;
     save::SaveManager manager;
@@ -52,7 +51,6 @@ class UsersDbOwner final : public save::SceneQuery,
   }
   void showWarning(std::string_view text, int seconds) override;
   void Log(std::string_view line) override { log_.Info(line); }
-  [[nodiscard]] save::LocalDateTime Now() const override;
 
  private:
   engine::Engine& engine_;

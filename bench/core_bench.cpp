@@ -10,10 +10,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/random_source.h"
 #include "core/generate_letter_matrix.h"
 #include "core/letter_grid.h"
 #include "core/logo_list.h"
-#include "core/random_bytes.h"
 #include "core/word_list.h"
 
 namespace pelorine::core {
@@ -212,10 +212,10 @@ template <class Source>
 void BM_Generate15Words(benchmark::State& state) {
   const auto words = FifteenWords();
   Source bytes = [] {
-    if constexpr (std::is_same_v<Source, SeededRandomBytes>) {
-      return SeededRandomBytes(9);
+    if constexpr (std::is_same_v<Source, base::SeededRandom>) {
+      return base::SeededRandom(9);
     } else {
-      return OsRandomBytes();
+      return base::OsRandom();
     }
   }();
   GenerateLetterMatrix generator(bytes);
@@ -228,8 +228,8 @@ void BM_Generate15Words(benchmark::State& state) {
   }
   state.counters["missing_per_run"] = static_cast<double>(missing) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_Generate15Words<OsRandomBytes>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Generate15Words<SeededRandomBytes>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Generate15Words<base::OsRandom>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Generate15Words<base::SeededRandom>)->Unit(benchmark::kMicrosecond);
 
 // The worst case: a full 10 × 10 grid where no remaining word can be swiped,
 // so every run of every row and column is tested both ways.

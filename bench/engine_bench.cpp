@@ -25,7 +25,7 @@ int CountActive(const Node& n) {
 
 void BM_HeadlessFrame(benchmark::State& state) {
   HeadlessBackend backend;
-  VirtualClock clock;
+  pelorine::base::VirtualClock clock{pelorine::base::LocalDateTime{2026, 1, 1, 12, 0, 0}};
   ControllerRegistry none;
   Engine engine(backend, clock, none, EngineConfig{});
   Node& canvas = engine.SceneRoot();

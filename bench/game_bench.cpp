@@ -90,7 +90,7 @@ class BenchGame {
  private:
   services::ScratchFolder folder_;
   engine::HeadlessBackend backend_;
-  engine::VirtualClock clock_;
+  base::VirtualClock clock_{base::LocalDateTime{2026, 1, 1, 12, 0, 0}};
   services::DesktopServices services_;
   engine::ControllerRegistry controllers_;
   std::unique_ptr<engine::Engine> engine_;

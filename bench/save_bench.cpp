@@ -24,7 +24,7 @@ namespace save = pelorine::save;
 
 // 39 rows, `levels` saved grids of a 7 x 6 board, `days` day records, `hints` hint records.
 Database Record(int levels, int days, int hints) {
-  auto db = save::NewDatabase(save::LocalDateTime{2024, 3, 15, 12, 30, 0}, "tr");
+  auto db = save::NewDatabase(pelorine::base::LocalDateTime{2024, 3, 15, 12, 30, 0}, "tr");
   for (int i = 0; i < levels; ++i) {
     db.saveLevelTable.push_back(
         {"K,A,L,E,M,0,S,I,I,R,G,U,N,0,A,Y,D,E,N,I,Z", "KALEM,SIIR,GUN", 10 + i, "tr"});
@@ -105,7 +105,7 @@ struct DiskProtocol {
   std::filesystem::path folder =
       std::filesystem::current_path() / ("save_bench_" + std::to_string(::getpid()));
   save::PosixFileSystem files;
-  save::FixedClock clock{save::LocalDateTime{2024, 3, 15, 12, 30, 0}};
+  pelorine::base::FixedClock clock{pelorine::base::LocalDateTime{2024, 3, 15, 12, 30, 0}};
   NoHooks hooks;
   save::SaveProtocol protocol{
       save::SaveProtocolDeps{files, folder, clock, hooks, hooks, hooks, hooks, hooks}};

@@ -22,7 +22,7 @@ using namespace pelorine;
 void BM_StartupToFirstHomeFrame(benchmark::State& state) {
   services::ScratchFolder folder;
   // A player past level 1 opens on the home screen.
-  auto db = save::NewDatabase(save::LocalDateTime{2026, 1, 1, 12, 0, 0}, "en");
+  auto db = save::NewDatabase(base::LocalDateTime{2026, 1, 1, 12, 0, 0}, "en");
   db.userTable[8].level = 12;
   std::ofstream(folder.path() / "Users_v1.dat", std::ios::binary) << save::nrbf::WriteDatabase(db);
   int frames = 0;
@@ -40,7 +40,7 @@ void BM_StartupToFirstHomeFrame(benchmark::State& state) {
           e, game::GameContext{services.context, splash->savemanager(), splash->lclz});
     });
     engine::HeadlessBackend backend;
-    engine::VirtualClock clock;
+    base::VirtualClock clock{base::LocalDateTime{2026, 1, 1, 12, 0, 0}};
     engine::EngineConfig config;
     config.resourceRoots = {PELORINE_DATA_DIR};
     config.dataFolder = folder.path();

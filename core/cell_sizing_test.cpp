@@ -45,7 +45,7 @@ TEST(ComputeCellSizing, CellsFitTheScreenAndNeverExceed180) {
 }
 
 TEST(ScheduleDropIn, LowerTilesLandFirstAndColumnsStartApart) {
-  SeededRandomBytes bytes(5);
+  base::SeededRandom bytes(5);
   const auto schedule = ScheduleDropIn(3, 4, bytes);
   ASSERT_EQ(schedule.durations.size(), 12U);
   for (std::int32_t column = 0; column < 4; ++column) {

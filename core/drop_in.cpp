@@ -6,7 +6,8 @@
 
 namespace pelorine::core {
 
-DropInSchedule ScheduleDropIn(std::int32_t constrow, std::int32_t constcolumn, RandomByteSource& generator) {
+DropInSchedule ScheduleDropIn(std::int32_t constrow, std::int32_t constcolumn,
+                              base::RandomSource& generator) {
   DropInSchedule schedule;
   schedule.durations.assign(
       static_cast<std::size_t>(std::max(constrow, 0)) * static_cast<std::size_t>(std::max(constcolumn, 0)),

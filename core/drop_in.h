@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/random_bytes.h"
+#include "base/random_source.h"
 
 namespace pelorine::core {
 
@@ -16,6 +16,6 @@ struct DropInSchedule {
 
 // For each column left to right: a = Between(0, 2); for each row bottom up:
 // b = Between(2, 3), duration = sum + delay + b/100, sum += b/100; then delay += a/100.
-DropInSchedule ScheduleDropIn(std::int32_t constrow, std::int32_t constcolumn, RandomByteSource& generator);
+DropInSchedule ScheduleDropIn(std::int32_t constrow, std::int32_t constcolumn, base::RandomSource& generator);
 
 }  // namespace pelorine::core

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/random_bytes.h"
+#include "base/random_source.h"
 
 namespace pelorine::core {
 
@@ -32,7 +32,7 @@ std::int32_t ReversalLimit(std::size_t wordCount);
 
 class GenerateLetterMatrix {
  public:
-  explicit GenerateLetterMatrix(RandomByteSource& generator) : generator_(generator) {}
+  explicit GenerateLetterMatrix(base::RandomSource& generator) : generator_(generator) {}
 
   // Places `kelimeler` in order in a constrow × constcolumn grid, then centres it.
   GeneratedMatrix Generate(const std::vector<std::string>& kelimeler, std::int32_t constrow,
@@ -64,7 +64,7 @@ class GenerateLetterMatrix {
   [[nodiscard]] std::int32_t Bottom() const { return m_.rows - 1; }
   void ShiftColumn(std::int32_t from, std::int32_t to);
 
-  RandomByteSource& generator_;
+  base::RandomSource& generator_;
   GeneratedMatrix m_;
   std::string current_;  // the word being placed, as given, for the log
 };

@@ -12,13 +12,14 @@
 namespace pelorine::core {
 namespace {
 
-// Plays back a fixed list of bytes, repeating the last one.
-class ScriptedBytes final : public RandomByteSource {
+// Plays back a fixed list of bytes, repeating the last one, each as the top
+// byte of a draw (the byte the generator reads).
+class ScriptedBytes final : public base::RandomSource {
  public:
   explicit ScriptedBytes(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
-  std::uint8_t NextByte() override {
+  std::uint64_t NextU64() override {
     ++drawn_;
-    return bytes_[std::min(next_++, bytes_.size() - 1)];
+    return std::uint64_t{bytes_[std::min(next_++, bytes_.size() - 1)]} << 56U;
   }
   std::size_t drawn_ = 0;
 
@@ -74,7 +75,7 @@ TEST(Shuffle, OneElementStaysAndTwoSwapAboutHalfTheTime) {
 }
 
 TEST(Generate, FirstWordIsCentredInTheBottomRow) {
-  SeededRandomBytes bytes(1);
+  base::SeededRandom bytes(1);
   GenerateLetterMatrix generator(bytes);
   EXPECT_EQ(Rows(generator.Generate({"HOPES"}, 2, 7, "en")),
             (std::vector<std::string>{"0000000", "0HOPES0"}));
@@ -116,7 +117,7 @@ TEST(Generate, AFullWidthBlockFallsBackToStackingOrAvoidsFullColumns) {
 }
 
 TEST(Generate, LogsTheWordItCannotPlace) {
-  SeededRandomBytes bytes(3);
+  base::SeededRandom bytes(3);
   GenerateLetterMatrix generator(bytes);
   const auto m = generator.Generate({"ABCD", "EFGHIJ"}, 2, 4, "en");
   EXPECT_EQ(m.missing, std::vector<std::string>{"EFGHIJ"});
@@ -198,7 +199,7 @@ TEST(GenerateProperty, InvariantsHoldOverThousandsOfRandomLists) {
       words.push_back(w);
       letters += length;
     }
-    SeededRandomBytes bytes(rng());
+    base::SeededRandom bytes(rng());
     GenerateLetterMatrix generator(bytes);
     const std::string language = languages[rng() % std::size(languages)];
     const auto m = generator.Generate(words, rows, columns, language);

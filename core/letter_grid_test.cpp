@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/random_bytes.h"
+#include "base/random_source.h"
 #include "core/shuffle_matrix.h"
 
 namespace pelorine::core {
@@ -163,7 +163,7 @@ TEST(Rebuild, ReusesTilesAndFlightsClaimEachNewCellOnce) {
 TEST(ShuffleMatrix, KeepsTheOldGridAndCarriesEveryLetterToANewCell) {
   auto grid = Grid({"00000", "0KAR0", "EVXLM"});
   Find(grid, {12});  // X was found
-  SeededRandomBytes bytes(17);
+  base::SeededRandom bytes(17);
   const auto plan = ShuffleMatrix(grid, {"KAR", "EV", "LM"}, "tr", bytes);
   EXPECT_EQ(plan.old_o_lettersToType[12], "");
   EXPECT_EQ(plan.old_holdrealid, grid.holdrealid());

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/random_bytes.h"
+#include "base/random_source.h"
 
 namespace pelorine::core {
 
 // ⌊max(0, r/255 − 1e-11) × (max − min + 1)⌋ + min for one byte r: byte 255
 // gives max, and max = min − 1 gives min.
-std::int32_t Between(RandomByteSource& generator, std::int32_t minimumValue, std::int32_t maximumValue);
+std::int32_t Between(base::RandomSource& generator, std::int32_t minimumValue, std::int32_t maximumValue);
 
 // Fisher–Yates from the end: k in [0, n), n − 1, swap k and n.
 template <class T, class Rng>

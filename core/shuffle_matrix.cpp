@@ -3,7 +3,7 @@
 namespace pelorine::core {
 
 ShufflePlan ShuffleMatrix(LetterGrid& grid, const std::vector<std::string>& kalanKelimeler,
-                          std::string_view language, RandomByteSource& generator) {
+                          std::string_view language, base::RandomSource& generator) {
   GenerateLetterMatrix matrixGenerator(generator);  // a new one each time, as nothing carries over
   const auto matrix = matrixGenerator.Generate(kalanKelimeler, grid.constrow(), grid.constcolumn(), language);
   ShufflePlan plan;

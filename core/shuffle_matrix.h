@@ -23,6 +23,6 @@ struct ShufflePlan {
 // Generates the new layout and disables every tile; the caller animates the
 // flights and then calls grid.Rebuild(plan.newLetters).
 ShufflePlan ShuffleMatrix(LetterGrid& grid, const std::vector<std::string>& kalanKelimeler,
-                          std::string_view language, RandomByteSource& generator);
+                          std::string_view language, base::RandomSource& generator);
 
 }  // namespace pelorine::core

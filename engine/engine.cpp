@@ -39,7 +39,7 @@ Result<std::vector<std::string>> ReadBuildList(const base::ResourceLocator& reso
 
 }  // namespace
 
-Engine::Engine(Backend& backend, DeviceClock& clock, const ControllerRegistry& controllers,
+Engine::Engine(Backend& backend, base::LocalClock& clock, const ControllerRegistry& controllers,
                EngineConfig config)
     : backend_(backend),
       clock_(clock),

@@ -12,13 +12,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/local_clock.h"
+#include "base/random_source.h"
 #include "base/resources.h"
 #include "base/result.h"
 #include "engine/audio_channels.h"
 #include "engine/backend.h"
 #include "engine/canvas.h"
 #include "engine/controller_registry.h"
-#include "engine/device.h"
 #include "engine/node.h"
 #include "engine/pointer_input.h"
 #include "engine/scene_controller.h"
@@ -39,7 +40,8 @@ struct EngineConfig {
 
 class Engine final : public NodeObserver {
  public:
-  Engine(Backend& backend, DeviceClock& clock, const ControllerRegistry& controllers, EngineConfig config);
+  Engine(Backend& backend, base::LocalClock& clock, const ControllerRegistry& controllers,
+         EngineConfig config);
   ~Engine() override;
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -106,8 +108,8 @@ class Engine final : public NodeObserver {
   [[nodiscard]] std::optional<std::string> LoadText(std::string_view path) const;
   [[nodiscard]] bool HasPicture(std::string_view path) const;
   [[nodiscard]] const std::filesystem::path& DataFolder() const { return config_.dataFolder; }
-  [[nodiscard]] DeviceClock& Clock() { return clock_; }
-  [[nodiscard]] std::unique_ptr<RandomSource> NewRandom(std::string_view purpose) const {
+  [[nodiscard]] base::LocalClock& Clock() { return clock_; }
+  [[nodiscard]] std::unique_ptr<base::RandomSource> NewRandom(std::string_view purpose) const {
     return randoms_.Make(purpose);
   }
   [[nodiscard]] const EngineConfig& Config() const { return config_; }
@@ -126,11 +128,11 @@ class Engine final : public NodeObserver {
   std::unique_ptr<Node> MakeRoot(std::string name);
 
   Backend& backend_;
-  DeviceClock& clock_;
+  base::LocalClock& clock_;
   const ControllerRegistry& registry_;
   EngineConfig config_;
   base::ResourceLocator resources_;
-  RandomFactory randoms_;
+  base::RandomFactory randoms_;
   // Runners outlive the trees: destroying nodes tells them.
   TweenRunner tweens_;
   TaskRunner tasks_;

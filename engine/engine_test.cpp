@@ -65,7 +65,7 @@ class EngineTest : public ::testing::Test {
   std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("pelorine_engine_" + std::to_string(::getpid()));
   HeadlessBackend backend;
-  VirtualClock clock;
+  base::VirtualClock clock{base::LocalDateTime{2026, 1, 1, 12, 0, 0}};
   ControllerRegistry registry;
   int keeperStarts = 0, pageStarts = 0;
   std::unique_ptr<Engine> engine;

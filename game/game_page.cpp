@@ -14,7 +14,7 @@ namespace pelorine::game {
 GamePage::GamePage(engine::Engine& engine, GameContext context)
     : SceneController(engine), context_(context), random_(engine.NewRandom("generator")) {
   const std::uint64_t seed = (static_cast<std::uint64_t>(random_->NextU32()) << 32U) | random_->NextU32();
-  generatorBytes_ = std::make_unique<core::SeededRandomBytes>(seed);
+  generatorBytes_ = std::make_unique<base::SeededRandom>(seed);
 }
 
 GamePage::~GamePage() = default;

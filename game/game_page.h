@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/random_bytes.h"
 #include "core/word_judge.h"
 #include "engine/engine.h"
 #include "engine/script_host.h"
@@ -158,8 +157,10 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void SaveUserData() {}
 
   GameContext context_;
-  std::unique_ptr<engine::RandomSource> random_;
-  std::unique_ptr<core::RandomByteSource> generatorBytes_;
+  std::unique_ptr<base::RandomSource> random_;
+  // The letter generator's own stream, seeded from random_: seeded runs' grids
+  // depend on it staying a separate stream.
+  std::unique_ptr<base::RandomSource> generatorBytes_;
   LevelFlowState flow_;
   GridViewState gridView_;
   QuoteViewState quoteView_;

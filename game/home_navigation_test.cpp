@@ -46,7 +46,7 @@ class GameSceneFromStartup : public ::testing::Test {
   services::ScratchFolder folder_;
   services::DesktopServices services_;
   engine::HeadlessBackend backend_;
-  engine::VirtualClock clock_;
+  base::VirtualClock clock_{base::LocalDateTime{2026, 1, 1, 12, 0, 0}};
   engine::ControllerRegistry registry_;
   std::unique_ptr<engine::Engine> engine_;
   game::GamePage* page_ = nullptr;

@@ -28,7 +28,7 @@ struct Protocol {
   explicit Protocol(const std::filesystem::path& folder)
       : protocol(SaveProtocolDeps{files, folder, clock, scene, analytics, texts, banner, log}) {}
   PosixFileSystem files;
-  FixedClock clock{LocalDateTime{}};
+  base::FixedClock clock{base::LocalDateTime{}};
   testing::FakeScene scene;
   testing::RecordingAnalytics analytics;
   testing::FakeTexts texts;

@@ -1,11 +1,12 @@
 // The record of a first run.
 #include "save/new_record.h"
 
+#include "save/date_text.h"
 #include "save/language_rows.h"
 
 namespace pelorine::save {
 
-Database_v1::Database NewDatabase(const LocalDateTime& now, std::string userLanguage) {
+Database_v1::Database NewDatabase(const base::LocalDateTime& now, std::string userLanguage) {
   Database_v1::Database db;
   db.userTable.reserve(kLanguageRows.size());
   for (std::size_t i = 0; i < kLanguageRows.size(); ++i) {

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "save/local_clock.h"
+#include "base/local_clock.h"
 #include "save/records.h"
 
 namespace pelorine::save {
 
-Database_v1::Database NewDatabase(const LocalDateTime& now, std::string userLanguage);
+Database_v1::Database NewDatabase(const base::LocalDateTime& now, std::string userLanguage);
 
 }  // namespace pelorine::save

@@ -22,7 +22,7 @@ TEST(NrbfRoundTrip, RecordsComeBackEqual) {
   withMissing.userTable[4].language.reset();
   withMissing.saveLevelTable[1].matrix.reset();
   const Database_v1::Database cases[] = {
-      NewDatabase(LocalDateTime{2024, 3, 15, 12, 30, 0}, "en"),
+      NewDatabase(base::LocalDateTime{2024, 3, 15, 12, 30, 0}, "en"),
       testing::SampleDatabase(),
       testing::SampleDatabase(500, 31, 300),
       withMissing,
@@ -35,7 +35,8 @@ TEST(NrbfRoundTrip, RecordsComeBackEqual) {
 }
 
 TEST(NrbfRoundTrip, NewRecordHoldsTheStartingValues) {
-  const auto back = ReadDatabase(WriteDatabase(NewDatabase(LocalDateTime{2024, 3, 15, 12, 30, 0}, "en")));
+  const auto back =
+      ReadDatabase(WriteDatabase(NewDatabase(base::LocalDateTime{2024, 3, 15, 12, 30, 0}, "en")));
   ASSERT_TRUE(back.ok());
   ASSERT_EQ(back->userTable.size(), 39u);
   EXPECT_EQ(back->userTable[38].id, 39);

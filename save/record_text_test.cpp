@@ -10,7 +10,7 @@ namespace pelorine::save {
 namespace {
 
 Database_v1::Database Small() {
-  Database_v1::Database db = NewDatabase(LocalDateTime{2024, 3, 15, 12, 30, 0}, "tr");
+  Database_v1::Database db = NewDatabase(base::LocalDateTime{2024, 3, 15, 12, 30, 0}, "tr");
   db.userTable.resize(2);
   db.saveLevelTable.push_back({"Ş,0,A", "ŞA", 12, "tr"});
   db.dailyPuzzleTable.push_back({5, 0, std::nullopt});

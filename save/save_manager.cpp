@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "save/date_text.h"
 #include "save/language_rows.h"
 
 namespace pelorine::save {
@@ -36,7 +37,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 }  // namespace
 
-SaveManager::SaveManager(Database_v1::Database& usersDb, SaveProtocol& protocol, const LocalClock& clock)
+SaveManager::SaveManager(Database_v1::Database& usersDb, SaveProtocol& protocol,
+                         const base::LocalClock& clock)
     : db_(usersDb),
       protocol_(protocol),
       clock_(clock),
@@ -205,7 +207,7 @@ Status SaveManager::updatewatchedRewardedCount() {
 }
 
 void SaveManager::checkWatchedRewardedVideoDate() {
-  const LocalDateTime now = clock_.Now();
+  const base::LocalDateTime now = clock_.Now();
   // A date no writer of ours produces counts as long past, so the day starts anew.
   const auto stored = ParseDate(db_.lastRewardedWatchedDate.value_or(""));
   if (stored && (DayOf(now) - *stored).count() <= 0) return;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "save/local_clock.h"
+#include "base/local_clock.h"
 #include "save/offer_records.h"
 #include "save/records.h"
 #include "save/save_protocol.h"
@@ -15,7 +15,7 @@ namespace pelorine::save {
 
 class SaveManager {
  public:
-  SaveManager(Database_v1::Database& usersDb, SaveProtocol& protocol, const LocalClock& clock);
+  SaveManager(Database_v1::Database& usersDb, SaveProtocol& protocol, const base::LocalClock& clock);
 
   static int getUserSira(std::string_view language);
 
@@ -100,7 +100,7 @@ class SaveManager {
 
   Database_v1::Database& db_;
   SaveProtocol& protocol_;
-  const LocalClock& clock_;
+  const base::LocalClock& clock_;
   std::vector<Product> products_list;
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 struct ManagerFixture : ::testing::Test {
   testing::MemoryFileSystem files;
-  FixedClock clock{LocalDateTime{2024, 3, 15, 12, 30, 0}};
+  base::FixedClock clock{base::LocalDateTime{2024, 3, 15, 12, 30, 0}};
   testing::FakeScene scene;
   testing::RecordingAnalytics analytics;
   testing::FakeTexts texts;
@@ -132,7 +132,7 @@ TEST_F(ManagerFixture, DeletingHintLettersRemovesEveryMatchWithOneWrite) {
 TEST_F(ManagerFixture, RewardedVideoCountStartsAgainOnALaterDay) {
   struct Case {
     const char* stored;
-    LocalDateTime now;
+    base::LocalDateTime now;
     int count;
     const char* date;
   };
@@ -209,7 +209,7 @@ TEST_F(ManagerFixture, OfferEntriesAndTheirProducts) {
 TEST_F(ManagerFixture, LiveOffersCountDownAtMinutePrecision) {
   struct Case {
     const char* record;
-    LocalDateTime now;
+    base::LocalDateTime now;
     std::vector<LiveOffer> live;
   };
   const Case cases[] = {
@@ -234,7 +234,7 @@ TEST_F(ManagerFixture, LiveOffersCountDownAtMinutePrecision) {
 TEST_F(ManagerFixture, OffersAreClearedOnceThreeEndedLongAgo) {
   struct Case {
     const char* record;
-    LocalDateTime now;
+    base::LocalDateTime now;
     bool cleared;
   };
   // One-day offers shown on 15 March at 12:30 end 16 March at 12:30; +72 h is 19 March 12:30.

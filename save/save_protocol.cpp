@@ -65,7 +65,7 @@ Status SaveProtocol::WriteAtomically(std::string_view bytes, std::string_view fi
 }
 
 Result<std::filesystem::path> SaveProtocol::MoveAside(std::string_view filename) {
-  const LocalDateTime t = d_.clock.Now();
+  const base::LocalDateTime t = d_.clock.Now();
   const std::string base = fmt::format("{}.corrupt-{:04}{:02}{:02}{:02}{:02}{:02}", filename, t.year, t.month,
                                        t.day, t.hour, t.minute, t.second);
   // Two failures within one second must not overwrite the first copy.

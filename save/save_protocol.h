@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/local_clock.h"
 #include "base/result.h"
 #include "save/file_system.h"
-#include "save/local_clock.h"
 #include "save/records.h"
 #include "save/save_hooks.h"
 
@@ -37,7 +37,7 @@ struct LoadedSave {
 struct SaveProtocolDeps {
   FileSystem& files;
   std::filesystem::path folder;
-  const LocalClock& clock;
+  const base::LocalClock& clock;
   const SceneQuery& scene;
   DiskSpaceAnalytics& analytics;
   const TextLookup& texts;

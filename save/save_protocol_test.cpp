@@ -13,7 +13,7 @@ namespace {
 
 struct ProtocolFixture : ::testing::Test {
   testing::MemoryFileSystem files;
-  FixedClock clock{LocalDateTime{2024, 3, 15, 12, 30, 5}};
+  base::FixedClock clock{base::LocalDateTime{2024, 3, 15, 12, 30, 5}};
   testing::FakeScene scene;
   testing::RecordingAnalytics analytics;
   testing::FakeTexts texts;
@@ -164,7 +164,7 @@ TEST_F(ProtocolFixture, RecoveryNeverOverwritesAnUnreadableFile) {
 TEST(SaveProtocolOnDisk, WritesAndReadsARealFolder) {
   testing::TempFolder folder;
   PosixFileSystem files;
-  FixedClock clock{LocalDateTime{2024, 3, 15, 12, 30, 5}};
+  base::FixedClock clock{base::LocalDateTime{2024, 3, 15, 12, 30, 5}};
   testing::FakeScene scene;
   testing::RecordingAnalytics analytics;
   testing::FakeTexts texts;

@@ -13,7 +13,7 @@ using nrbf::ClassId;
 using nrbf::MemberKind;
 
 Database_v1::Database SampleDatabase(int saveLevels, int dailies, int hints) {
-  auto db = NewDatabase(LocalDateTime{2024, 3, 15, 12, 30, 0}, "tr");
+  auto db = NewDatabase(base::LocalDateTime{2024, 3, 15, 12, 30, 0}, "tr");
   db.userTable[0].coin = 1234;
   db.userTable[8].level = 57;
   db.userTable[13].free_hint = -3;

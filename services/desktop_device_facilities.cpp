@@ -16,7 +16,7 @@ DesktopDeviceFacilities::Environment DesktopDeviceFacilities::ProcessEnvironment
   };
 }
 
-DesktopDeviceFacilities::DesktopDeviceFacilities(Settings settings, Log& log, RandomSource& random,
+DesktopDeviceFacilities::DesktopDeviceFacilities(Settings settings, Log& log, base::RandomSource& random,
                                                  std::unique_ptr<ProcessLauncher> launcher,
                                                  Environment environment)
     : settings_(std::move(settings)),

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "base/random_source.h"
 #include "services/device_facilities.h"
 #include "services/device_id_store.h"
 #include "services/log.h"
 #include "services/process_launcher.h"
-#include "services/random_source.h"
 
 namespace pelorine::services {
 
@@ -30,7 +30,7 @@ class DesktopDeviceFacilities final : public DeviceFacilities {
     std::string storePageUrl;
   };
 
-  DesktopDeviceFacilities(Settings settings, Log& log, RandomSource& random,
+  DesktopDeviceFacilities(Settings settings, Log& log, base::RandomSource& random,
                           std::unique_ptr<ProcessLauncher> launcher, Environment environment);
 
   std::string DeviceId() override { return ids_.Get(); }

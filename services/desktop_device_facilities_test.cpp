@@ -46,7 +46,7 @@ class DeviceFacilitiesTest : public ::testing::Test {
 
   ScratchFolder folder_;
   MemoryLog log_;
-  SeededRandomSource random_{42};
+  base::SeededRandom random_{42};
   std::vector<std::vector<std::string>> launches_;
 };
 
@@ -54,7 +54,7 @@ TEST_F(DeviceFacilitiesTest, DeviceIdIsMadeOnceAndKeptAcrossRuns) {
   const std::string first = Make().DeviceId();
   EXPECT_TRUE(DeviceIdStore::IsValid(first)) << first;
   EXPECT_EQ(ReadWholeFile(IdFile()).value(), first + "\n");
-  SeededRandomSource otherSeed{7};
+  base::SeededRandom otherSeed{7};
   DesktopDeviceFacilities again({folder_.path(), ""}, log_, otherSeed,
                                 std::make_unique<PosixProcessLauncher>(),
                                 DesktopDeviceFacilities::ProcessEnvironment());

@@ -17,8 +17,9 @@ DesktopServices MakeDesktopServices(DesktopServiceOptions options) {
   ServiceContext& c = services.context;
   c.log = options.log ? std::move(options.log) : std::make_unique<StderrLog>();
   c.callbacks = std::make_unique<CallbackQueue>();
-  c.clock = options.clock ? std::move(options.clock) : std::make_unique<SystemDeviceClock>();
-  c.random = std::make_unique<SeededRandomSource>(options.seed ? *options.seed : SeedFromOperatingSystem());
+  c.clock = options.clock ? std::move(options.clock) : std::make_unique<base::SystemClock>();
+  c.random =
+      std::make_unique<base::SeededRandom>(options.seed ? *options.seed : base::SeedFromOperatingSystem());
 
   const auto remoteSource = options.remoteConfigFile ? FileRemoteConfig::Explicit(*options.remoteConfigFile)
                                                      : FileRemoteConfig::InDataFolder(options.dataFolder);

@@ -29,7 +29,7 @@ struct DesktopServiceOptions {
   // Defaults when null: stderr, the system clock, fork/exec, the process
   // environment.
   std::unique_ptr<Log> log;
-  std::unique_ptr<DeviceClock> clock;
+  std::unique_ptr<base::LocalClock> clock;
   std::unique_ptr<ProcessLauncher> launcher;
   DesktopDeviceFacilities::Environment environment;
 };

@@ -21,7 +21,8 @@ class DesktopServicesTest : public ::testing::Test {
     options.dataFolder = folder_.path();
     options.seed = 1;
     options.log = std::move(log);
-    options.clock = std::make_unique<FixedDeviceClock>(DeviceClock::TimePoint{std::chrono::hours{24 * 365}});
+    options.clock =
+        std::make_unique<base::FixedClock>(base::LocalDateTime::FromSeconds(std::int64_t{24} * 365 * 3600));
     options.environment = [](std::string_view name) -> std::optional<std::string> {
       if (name == "LANG") return "ru_RU.UTF-8";
       return std::nullopt;

@@ -14,7 +14,7 @@ constexpr std::size_t kIdLength = 16;
 
 }  // namespace
 
-DeviceIdStore::DeviceIdStore(std::filesystem::path file, Log& log, RandomSource& random)
+DeviceIdStore::DeviceIdStore(std::filesystem::path file, Log& log, base::RandomSource& random)
     : file_(std::move(file)), log_(log), random_(random) {}
 
 bool DeviceIdStore::IsValid(std::string_view id) {

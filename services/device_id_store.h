@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/random_source.h"
 #include "services/log.h"
-#include "services/random_source.h"
 
 namespace pelorine::services {
 
@@ -16,7 +16,7 @@ inline constexpr std::string_view kDeviceIdFileName = "device-id";
 
 class DeviceIdStore {
  public:
-  DeviceIdStore(std::filesystem::path file, Log& log, RandomSource& random);
+  DeviceIdStore(std::filesystem::path file, Log& log, base::RandomSource& random);
 
   // 16 lower-case hexadecimal digits, the same on every run of this install.
   // A missing, corrupt or unreadable file gets a new id (logged); when the
@@ -28,7 +28,7 @@ class DeviceIdStore {
  private:
   std::filesystem::path file_;
   Log& log_;
-  RandomSource& random_;
+  base::RandomSource& random_;
   std::optional<std::string> id_;
 };
 

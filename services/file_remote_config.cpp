@@ -29,7 +29,7 @@ FileRemoteConfig::Source FileRemoteConfig::Explicit(std::filesystem::path file) 
   return Source{std::move(file), true};
 }
 
-FileRemoteConfig::FileRemoteConfig(Source source, Log& log, const DeviceClock& clock)
+FileRemoteConfig::FileRemoteConfig(Source source, Log& log, const base::LocalClock& clock)
     : source_(std::move(source)), log_(log), clock_(clock) {}
 
 Result<FileRemoteConfig::Values> FileRemoteConfig::Parse(std::string_view json) {
@@ -86,7 +86,7 @@ void FileRemoteConfig::Fetch(std::chrono::seconds /*cacheExpiration*/,
   if (completed) {
     fetched_ = std::move(values).value();
     haveFetched_ = true;
-    info_ = RemoteConfigInfo{LastFetchStatus::kSuccess, FetchFailureReason::kNone, clock_.Now(), {}};
+    info_ = RemoteConfigInfo{LastFetchStatus::kSuccess, FetchFailureReason::kNone, clock_.UtcNow(), {}};
   } else {
     log_.Error("Remote configuration: " + values.error().message);
     info_.lastFetchStatus = LastFetchStatus::kFailure;

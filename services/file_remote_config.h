@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/local_clock.h"
 #include "base/result.h"
-#include "services/device_clock.h"
 #include "services/log.h"
 #include "services/remote_config.h"
 
@@ -30,7 +30,7 @@ class FileRemoteConfig final : public RemoteConfig {
   static Source InDataFolder(const std::filesystem::path& dataFolder);
   static Source Explicit(std::filesystem::path file);
 
-  FileRemoteConfig(Source source, Log& log, const DeviceClock& clock);
+  FileRemoteConfig(Source source, Log& log, const base::LocalClock& clock);
 
   // An object whose known keys hold integers that fit in 32 bits; other
   // keys are ignored whatever they hold. Errors name the offending key.
@@ -48,7 +48,7 @@ class FileRemoteConfig final : public RemoteConfig {
 
   Source source_;
   Log& log_;
-  const DeviceClock& clock_;
+  const base::LocalClock& clock_;
   Values defaults_;
   Values fetched_;
   Values active_;

@@ -36,7 +36,7 @@ class RemoteConfigTest : public ::testing::Test {
 
   ScratchFolder folder_;
   MemoryLog log_;
-  FixedDeviceClock clock_{DeviceClock::TimePoint{kNow}};
+  base::FixedClock clock_{base::LocalDateTime::FromSeconds(kNow.count())};
   std::optional<FileRemoteConfig> config_;
 };
 

@@ -4,18 +4,18 @@
 
 #include <memory>
 
+#include "base/local_clock.h"
+#include "base/random_source.h"
 #include "services/ad_service.h"
 #include "services/analytics_service.h"
 #include "services/callback_queue.h"
 #include "services/cloud_player_data.h"
 #include "services/crash_reporter.h"
-#include "services/device_clock.h"
 #include "services/device_facilities.h"
 #include "services/facebook_sign_in.h"
 #include "services/local_notifications.h"
 #include "services/log.h"
 #include "services/purchase_service.h"
-#include "services/random_source.h"
 #include "services/remote_config.h"
 
 namespace pelorine::services {
@@ -25,8 +25,8 @@ namespace pelorine::services {
 struct ServiceContext {
   std::unique_ptr<Log> log;
   std::unique_ptr<CallbackQueue> callbacks;
-  std::unique_ptr<DeviceClock> clock;
-  std::unique_ptr<RandomSource> random;
+  std::unique_ptr<base::LocalClock> clock;
+  std::unique_ptr<base::RandomSource> random;
 
   std::unique_ptr<RemoteConfig> remoteConfig;
   std::unique_ptr<CrashReporter> crashReporter;

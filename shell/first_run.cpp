@@ -16,7 +16,7 @@ LanguageGuess GuessLanguage(std::string_view deviceLanguage) {
   return guess;
 }
 
-Database_v1::Database FirstRunRecord(const save::LocalDateTime& now, const LanguageGuess& guess) {
+Database_v1::Database FirstRunRecord(const base::LocalDateTime& now, const LanguageGuess& guess) {
   return save::NewDatabase(now, guess.language);
 }
 

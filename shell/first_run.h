@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "save/local_clock.h"
+#include "base/local_clock.h"
 #include "save/records.h"
 
 namespace pelorine::shell {
@@ -20,6 +20,6 @@ struct LanguageGuess {
 LanguageGuess GuessLanguage(std::string_view deviceLanguage);
 
 // The 39-row record of a first run, in the guessed language.
-Database_v1::Database FirstRunRecord(const save::LocalDateTime& now, const LanguageGuess& guess);
+Database_v1::Database FirstRunRecord(const base::LocalDateTime& now, const LanguageGuess& guess);
 
 }  // namespace pelorine::shell

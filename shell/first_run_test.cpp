@@ -20,7 +20,7 @@ TEST(GuessLanguage, OnlyTurkishAndRussianAreRecognised) {
 }
 
 TEST(FirstRunRecord, HoldsEveryRowWithStartingValuesAndToday) {
-  const auto db = FirstRunRecord(save::LocalDateTime{2026, 3, 4, 21, 7, 59}, GuessLanguage("ru"));
+  const auto db = FirstRunRecord(base::LocalDateTime{2026, 3, 4, 21, 7, 59}, GuessLanguage("ru"));
   ASSERT_EQ(db.userTable.size(), 39U);
   EXPECT_EQ(db.userTable.front().language, "tr");
   EXPECT_EQ(db.userTable.back().language, "zh");

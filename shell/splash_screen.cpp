@@ -14,7 +14,7 @@ namespace tk = texts::text_keys;
 namespace {
 
 save::SaveProtocolDeps ProtocolDeps(save::FileSystem& files, const engine::Engine& engine,
-                                    const save::LocalClock& clock, ShellSaveHooks& hooks) {
+                                    const base::LocalClock& clock, ShellSaveHooks& hooks) {
   return save::SaveProtocolDeps{files, engine.DataFolder(), clock, hooks, hooks, hooks, hooks, hooks};
 }
 
@@ -23,11 +23,10 @@ save::SaveProtocolDeps ProtocolDeps(save::FileSystem& files, const engine::Engin
 SplashScreen::SplashScreen(engine::Engine& engine, services::ServiceContext& services)
     : SceneController(engine),
       services_(services),
-      localClock_(engine.Clock()),
       hooks_(engine, *services.analytics, *services.log),
-      protocol_(ProtocolDeps(files_, engine, localClock_, hooks_)),
+      protocol_(ProtocolDeps(files_, engine, engine.Clock(), hooks_)),
       mSceneLoader(engine),
-      _savemanager(usersDb, protocol_, localClock_) {
+      _savemanager(usersDb, protocol_, engine.Clock()) {
   // Creation: everything here exists before any controller starts.
   _servicesInit = engine.FindController<ServicesInit>();
   BindButtons();
@@ -96,7 +95,7 @@ void SplashScreen::Start() {
 
 engine::Task SplashScreen::CreateDB() {
   const LanguageGuess guess = GuessLanguage(GetEngine().Config().deviceLanguage);
-  usersDb = FirstRunRecord(localClock_.Now(), guess);
+  usersDb = FirstRunRecord(GetEngine().Clock().Now(), guess);
   bizimdil = guess.bizimdil;
   co_await engine::NextFrame();
   Loading();

@@ -13,7 +13,6 @@
 #include "save/save_manager.h"
 #include "save/save_protocol.h"
 #include "services/service_context.h"
-#include "shell/clock_adapters.h"
 #include "shell/scene_loader.h"
 #include "shell/services_init.h"
 #include "shell/shell_save_hooks.h"
@@ -87,7 +86,6 @@ class SplashScreen final : public engine::SceneController {
 
   services::ServiceContext& services_;
   save::PosixFileSystem files_;
-  EngineLocalClock localClock_;
   ShellSaveHooks hooks_;
   save::SaveProtocol protocol_;
 

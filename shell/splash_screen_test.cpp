@@ -42,7 +42,7 @@ class StartupScene : public ::testing::Test {
   services::MemoryLog* log_ = nullptr;
   services::DesktopServices services_;
   engine::HeadlessBackend backend_;
-  engine::VirtualClock clock_;
+  base::VirtualClock clock_{base::LocalDateTime{2026, 1, 1, 12, 0, 0}};
   engine::ControllerRegistry registry_;
   std::unique_ptr<engine::Engine> engine_;
 };

@@ -47,7 +47,7 @@ class ScratchFolder {
 GridMaker CoreGridMaker(const std::string& language) {
   return [language](const std::vector<std::string>& words, std::int32_t row, std::int32_t column,
                     std::uint64_t seed) {
-    core::SeededRandomBytes bytes(seed);
+    base::SeededRandom bytes(seed);
     core::GenerateLetterMatrix generator(bytes);
     auto matrix = generator.Generate(words, row, column, language);
     if (!matrix.missing.empty()) return std::vector<std::string>{};

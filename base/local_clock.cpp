@@ -1,11 +1,11 @@
-#include "engine/device.h"
+#include "base/local_clock.h"
 
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 
-namespace pelorine::engine {
+namespace pelorine::base {
 namespace {
 
 // Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
@@ -90,6 +90,10 @@ LocalDateTime LocalDateTime::FromSeconds(std::int64_t seconds) {
   return t;
 }
 
+LocalClock::TimePoint LocalClock::UtcNow() const {
+  return TimePoint{std::chrono::seconds{Now().ToSeconds()}};
+}
+
 void VirtualClock::Set(LocalDateTime now) {
   base_ = now.ToSeconds();
   elapsed_ = 0;
@@ -106,23 +110,4 @@ LocalDateTime SystemClock::Now() const {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-int RandomSource::Below(int n) {
-  if (n <= 0) return 0;
-  // Rejection keeps it uniform for every n.
-  const std::uint32_t bound = static_cast<std::uint32_t>(n);
-  const std::uint32_t limit = UINT32_MAX - UINT32_MAX % bound;
-  std::uint32_t r = NextU32();
-  while (r >= limit) r = NextU32();
-  return static_cast<int>(r % bound);
-}
-
-std::unique_ptr<RandomSource> RandomFactory::Make(std::string_view purpose) const {
-  std::uint64_t h = 1469598103934665603ULL;  // FNV-1a: the same stream on every machine
-  for (const char c : purpose) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 1099511628211ULL;
-  }
-  return std::make_unique<SeededRandom>(seed_ ^ h);
-}
-
-}  // namespace pelorine::engine
+}  // namespace pelorine::base

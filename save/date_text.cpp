@@ -1,5 +1,5 @@
 // Date texts of the save record and the civil arithmetic on them.
-#include "save/local_clock.h"
+#include "save/date_text.h"
 
 #include <fmt/format.h>
 
@@ -24,11 +24,11 @@ std::optional<std::chrono::sys_days> Day(int y, int m, int d) {
 
 }  // namespace
 
-std::string FormatDate(const LocalDateTime& t) {
+std::string FormatDate(const base::LocalDateTime& t) {
   return fmt::format("{:04}-{:02}-{:02}", t.year, t.month, t.day);
 }
 
-std::string FormatMinuteStamp(const LocalDateTime& t) {
+std::string FormatMinuteStamp(const base::LocalDateTime& t) {
   return fmt::format("{:02}{:02}{:02}{:02}{:02}", t.year % 100, t.month, t.day, t.hour, t.minute);
 }
 
@@ -54,13 +54,13 @@ std::optional<int64_t> ParseMinuteStamp(std::string_view text) {
   return static_cast<int64_t>(day->time_since_epoch().count()) * 1440 + int64_t{*f[3]} * 60 + *f[4];
 }
 
-std::chrono::sys_days DayOf(const LocalDateTime& t) {
+std::chrono::sys_days DayOf(const base::LocalDateTime& t) {
   return std::chrono::sys_days(std::chrono::year_month_day{std::chrono::year(t.year),
                                                            std::chrono::month(static_cast<unsigned>(t.month)),
                                                            std::chrono::day(static_cast<unsigned>(t.day))});
 }
 
-int64_t MinuteOf(const LocalDateTime& t) {
+int64_t MinuteOf(const base::LocalDateTime& t) {
   return static_cast<int64_t>(DayOf(t).time_since_epoch().count()) * 1440 + int64_t{t.hour} * 60 + t.minute;
 }
 
