@@ -115,7 +115,8 @@ Status Bot::Play(int levels) {
     if (!tap.empty()) {
       if (auto s = Do("tap " + tap + "\n"); !s) return s;
       if (tap == "completeNextButton" && ++played % 50 == 0) {
-        out_ << "autoplay: " << played << " levels played, now level " << page->Flow().userlevelno + 1 << ", "
+        out_ << "autoplay: " << played << " levels played, now level "
+             << owner_.Manager().getUserLevel(page->user_language()) << ", "
              << owner_.Manager().getUserCoin(page->user_language()) << " coins, " << moves_
              << " moves checked\n";
       }
@@ -230,6 +231,15 @@ Status Bot::Check(game::GamePage& page, std::string_view after) {
 }
 
 }  // namespace
+
+Status StartAutoplayAt(UsersDbOwner& owner, std::string_view language, int level) {
+  if (level == 1) return Ok();
+  const int row = save::SaveManager::getUserSira(language);
+  if (row < 0) return Fail("autoplay: no player row for language " + std::string(language));
+  // One level short, then the record's own step, which also writes the file.
+  owner.usersDb().userTable[static_cast<std::size_t>(row)].level = level - 1;
+  return owner.Manager().updateUserLevel(language);
+}
 
 int RunAutoplay(engine::Engine& engine, UsersDbOwner& owner, int levels, std::ostream& out) {
   if (auto booted = engine.Boot(0); !booted) {

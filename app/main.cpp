@@ -60,6 +60,7 @@ struct Options {
   std::string scriptFile, dataDir, resourcesDir, remoteConfigFile, language;
   std::optional<std::uint64_t> seed;
   int autoplay = 0;
+  int autoplayFrom = 1;            // the saved level the bot starts from
   std::optional<double> adsDelay;  // seconds until the ad stand-in is ready; none: never
   bool adsConsentRules = false;
 };
@@ -79,6 +80,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
       ->check(CLI::ExistingFile);
   cli.add_option("--lang", o.language, "Device language for a first run (two letters)");
   cli.add_option("--autoplay", o.autoplay, "Play N levels by themselves")->check(CLI::NonNegativeNumber);
+  cli.add_option("--autoplay-from", o.autoplayFrom, "Level the autoplay starts from (default 1)")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--ads-ready", adsReady, "Seconds until the ad stand-in is ready, or \"never\"");
   cli.add_flag("--ads-consent-rules", o.adsConsentRules, "Consent rules apply to this player (ad stand-in)");
   try {
@@ -212,6 +215,8 @@ int Run(int argc, char** argv) {
     owner = std::make_unique<app::UsersDbOwner>(engine, *services.context.log);
     if (auto loaded = owner->Load(engine.Config().deviceLanguage); !loaded)
       return Quit(loaded.error().message);
+    if (auto started = app::StartAutoplayAt(*owner, engine.Config().deviceLanguage, o.autoplayFrom); !started)
+      return Quit(started.error().message);
     return app::RunAutoplay(engine, *owner, o.autoplay, std::cout);
   }
   if (auto booted = engine.Boot(0); !booted) return Quit(booted.error().message);

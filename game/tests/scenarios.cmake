@@ -29,9 +29,14 @@ game_scenario(end_of_content "200 16 2 2" fixture)
 game_scenario(no_levels "" broken)
 game_scenario(optimized_economy "200 4 0 0" fixture [[{"iap_optimized": 1}]])
 
-# The soak test: 500 levels of the shipped English catalogue by the bot, on a
-# fresh data folder, with a progress line every 50 levels.
-add_test(NAME game_autoplay_500
-  COMMAND sh -c "rm -rf \"$1\" && \"$0\" --headless --autoplay 500 --data-dir \"$1\" --seed 11 --lang en 2>/dev/null"
-    $<TARGET_FILE:pelorine> ${CMAKE_CURRENT_BINARY_DIR}/game-autoplay)
-set_tests_properties(game_autoplay_500 PROPERTIES PASS_REGULAR_EXPRESSION "500 levels played, [0-9]+ moves, every check passed")
+# The soak: levels 1 to 500 of the shipped English catalogue by the bot, in
+# ten shards of 50 that run in parallel, each on a fresh data folder whose
+# record starts at its first level; a progress line every 50 levels.
+foreach(first RANGE 1 451 50)
+  math(EXPR last "${first} + 49")
+  add_test(NAME game_autoplay_${first}_${last}
+    COMMAND sh -c "rm -rf \"$1\" && \"$0\" --headless --autoplay 50 --autoplay-from $2 --data-dir \"$1\" --seed 11 --lang en 2>/dev/null"
+      $<TARGET_FILE:pelorine> ${CMAKE_CURRENT_BINARY_DIR}/game-autoplay-${first} ${first})
+  set_tests_properties(game_autoplay_${first}_${last} PROPERTIES
+    PASS_REGULAR_EXPRESSION "50 levels played, [0-9]+ moves, every check passed")
+endforeach()
