@@ -10,11 +10,7 @@
 #include <memory>
 #include <new>
 
-#include "app/users_db_owner.h"
-#include "engine/backends/headless/headless_backend.h"
-#include "game/game_page.h"
-#include "services/desktop_services.h"
-#include "services/scratch_folder.h"
+#include "app/headless_game.h"
 
 // Counts heap bytes so the build's allocations can be reported.
 namespace {
@@ -56,56 +52,26 @@ long PeakRssKiB() {
   return usage.ru_maxrss;
 }
 
-// The game at `level` of `language`, booted into the game scene.
-class BenchGame {
- public:
-  BenchGame(const char* language, int level) {
-    services::DesktopServiceOptions options;
-    options.dataFolder = folder_.path();
-    options.seed = 1;
-    options.log = std::make_unique<services::MemoryLog>();
-    services_ = services::MakeDesktopServices(std::move(options));
-    controllers_.Add("GamePage", [this](engine::Engine& e) {
-      return std::make_unique<game::GamePage>(
-          e, game::GameContext{services_.context, owner_->Manager(), owner_->lclz()});
-    });
-    engine::EngineConfig config;
-    config.resourceRoots = {PELORINE_DATA_DIR};
-    config.dataFolder = folder_.path();
-    engine_ = std::make_unique<engine::Engine>(backend_, clock_, controllers_, config);
-    owner_ = std::make_unique<app::UsersDbOwner>(*engine_, *services_.context.log);
-    (void)owner_->Load(language);
-    owner_->usersDb().userTable[static_cast<std::size_t>(save::SaveManager::getUserSira(language))].level =
-        level;
-  }
-  void Boot() { (void)engine_->Boot(1); }
-  game::GamePage& Page() { return *engine_->FindController<game::GamePage>(); }
-  engine::Engine& Engine() { return *engine_; }
-  // Frames until the grid is built and every tile has landed.
-  void Settle() {
-    for (int i = 0; i < 600 && !(Page().ReadyForSwipe() && Engine().Tweens().RunningCount() == 0); ++i)
-      Engine().RunFrame();
-  }
-
- private:
-  services::ScratchFolder folder_;
-  engine::HeadlessBackend backend_;
-  base::VirtualClock clock_{base::LocalDateTime{2026, 1, 1, 12, 0, 0}};
-  services::DesktopServices services_;
-  engine::ControllerRegistry controllers_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<app::UsersDbOwner> owner_;
-};
+// The game at `level` of `language`, booted into the game scene by Boot().
+app::HeadlessGame::Options At(const char* language, int level) {
+  app::HeadlessGame::Options options;
+  options.language = language;
+  options.savedLevel = level;
+  return options;
+}
 
 // Level 1051 of the Russian catalogue: 11 hidden words on 9 × 9, the most
 // words of any shipped level (no shipped level has 15).
 void BM_FirstBuildOfLargestLevel(benchmark::State& state) {
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
-    BenchGame game("ru", 1051);
+    app::HeadlessGame game(At("ru", 1051));
     // Start of the scene: the catalogue and dictionary load, then the first build.
     std::size_t liveBefore = liveBytes.load();
     peakBytes = liveBefore;
-    game.Boot();
+    if (auto booted = game.Boot(); !booted) {
+      state.SkipWithError(booted.error().message.c_str());
+      return;
+    }
     game.Settle();
     state.counters["start_peak_heap_bytes"] = static_cast<double>(peakBytes.load() - liveBefore);
     state.counters["start_live_heap_bytes"] = static_cast<double>(liveBytes.load() - liveBefore);
@@ -124,8 +90,11 @@ BENCHMARK(BM_FirstBuildOfLargestLevel)->Iterations(1)->Unit(benchmark::kMillisec
 
 // One frame of the English level 1051 in play (8 × 9, 11 words), idle.
 void BM_FrameOfLevelInPlay(benchmark::State& state) {
-  BenchGame game("en", 1051);
-  game.Boot();
+  app::HeadlessGame game(At("en", 1051));
+  if (auto booted = game.Boot(); !booted) {
+    state.SkipWithError(booted.error().message.c_str());
+    return;
+  }
   game.Settle();
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
     game.Engine().RunFrame();
