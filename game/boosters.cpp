@@ -43,7 +43,7 @@ void GamePage::SearchLetterButtonClick() {
   auto& save = context_.saveManager;
   if (!progress::CanAfford(boosters_.freesearchcount, save.getUserCoin(flow_.user_language), SearchPrice())) {
     showWarning(Text(texts::text_keys::kNocoins), 3);
-    OpenShopPlaceholder();
+    OpenShop();
     return;
   }
   auto& target = boosters_.buldumkelimebuttonid;
@@ -81,7 +81,7 @@ void GamePage::ShuffleButtonClick() {
   const std::string& language = flow_.user_language;
   if (!progress::CanAfford(boosters_.freeshufflecount, save.getUserCoin(language), ShufflePrice())) {
     showWarning(Text(texts::text_keys::kNocoins), 3);
-    OpenShopPlaceholder();
+    OpenShop();
     return;
   }
   for (const std::int32_t tile : boosters_.buldumkelimebuttonid) {
@@ -162,10 +162,6 @@ void GamePage::IdleNudge() {
     if (engine::Node* finder = W("searchLetterButton"))
       ShakePosition(*finder, engine::Vec2{30, 0}, 1, 15, 0, true);
   }
-}
-
-void GamePage::OpenShopPlaceholder() {
-  if (engine::Node* shop = W("shopPage")) shop->SetActive(true);
 }
 
 }  // namespace pelorine::game

@@ -26,6 +26,7 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   const std::uint64_t seed = (static_cast<std::uint64_t>(random_->NextU32()) << 32U) | random_->NextU32();
   generatorBytes_ = std::make_unique<core::SeededRandomBytes>(seed);
   iapOptimized_ = RemoteFlag(engine, "iap_optimized");
+  CreateNavigation();
 }
 
 GamePage::~GamePage() = default;
@@ -49,39 +50,44 @@ void GamePage::PlaySound(int channel, std::string_view clip) {
 }
 
 void GamePage::Start() {
-  BindButtons();
-  CreateNavigation();
+  nav_->Create();
+  nav_->ReadPlayerState();
+  RegisterHandlers();
+  bindings_ = binder_.BindAll(GetEngine().SceneRoot());
+  if (context_.services.log) {
+    for (const auto& missing : bindings_.missing) {
+      context_.services.log->Warning("No handler " + missing.handler.name + " for button " + missing.button);
+    }
+  }
   LoadContent();
   SetTexts();
   SetCoinText();
   nav_->FinishStart();
 }
 
-void GamePage::BindButtons() {
-  const auto bind = [this](std::string_view name, void (GamePage::*handler)()) {
-    if (engine::Node* button = W(name)) button->onClick = [this, handler] { (this->*handler)(); };
+// Every part's handlers go into the one binder, under the names the rule
+// gives their buttons; a name taken twice throws.
+void GamePage::RegisterHandlers() {
+  nav_->RegisterHandlers(binder_);
+  const auto add = [this](std::string name, void (GamePage::*handler)()) {
+    binder_.Add(std::move(name), [this, handler] { (this->*handler)(); });
   };
-  bind("backButton", &GamePage::HandleBackPress);
-  bind("searchLetterButton", &GamePage::SearchLetterButtonClick);
-  bind("shuffleButton", &GamePage::ShuffleButtonClick);
-  bind("hintBucketButton", &GamePage::HintBucketButtonClick);
-  bind("kovaCloseButton", &GamePage::CloseKova);
-  bind("kovaBucketButton", &GamePage::CloseKova);
-  bind("claimCollectButton", &GamePage::ClaimCollectButtonClick);
-  bind("claimCollectx2Button", &GamePage::ClaimCollectx2ButtonClick);
-  bind("completeNextButton", &GamePage::completeNextButtonClick);
-  bind("completeRestartButton", &GamePage::completeRestartButtonClick);
-  bind("completeHomeButton", &GamePage::completeHomeButtonClick);
-  bind("shopButton", &GamePage::OpenShopPlaceholder);
-  bind("shopCloseButton", &GamePage::CloseShopPlaceholder);
-  for (const char* panel : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
-                            "dailyUnlockPanel", "oneTimeOfferPanel"}) {
-    if (engine::Node* node = W(panel)) {
-      if (engine::Node* button = node->Find("placeholderContinueButton")) {
-        button->onClick = [this] { ClosePlaceholderPanel(); };
-      }
-    }
-  }
+  add("BackButtonClick", &GamePage::HandleBackPress);
+  add("SearchLetterButtonClick", &GamePage::SearchLetterButtonClick);
+  add("ShuffleButtonClick", &GamePage::ShuffleButtonClick);
+  add("HintBucketButtonClick", &GamePage::HintBucketButtonClick);
+  add("CloseKova", &GamePage::CloseKova);
+  add("ClaimCollectButtonClick", &GamePage::ClaimCollectButtonClick);
+  add("completeNextButtonClick", &GamePage::completeNextButtonClick);
+  add("completeRestartButtonClick", &GamePage::completeRestartButtonClick);
+  add("completeHomeButtonClick", &GamePage::completeHomeButtonClick);
+  add("ShopButtonClick", &GamePage::ShopButtonClick);
+  add("ShopCloseButtonClick", &GamePage::CloseShop);
+  add("PlaceholderContinueButtonClick", &GamePage::ClosePlaceholderPanel);
+  // Rewarded videos come with the ads; until then only the doubled claim has a button.
+  binder_.AddIndexed("watchVideoButtonClick", [this](int purpose) {
+    if (purpose == 5) ClaimCollectx2ButtonClick();
+  });
 }
 
 // Interface texts that never change during a level.
@@ -104,9 +110,14 @@ void GamePage::SetTexts() {
   }
 }
 
-void GamePage::CloseShopPlaceholder() {
-  if (engine::Node* shop = W("shopPage")) shop->SetActive(false);
+void GamePage::ShopButtonClick() {
+  PlaySound(1, "sounds/buttonSound");
+  OpenShop();
 }
+
+void GamePage::OpenShop() { nav_->OpenOverlay("shopPage"); }
+
+void GamePage::CloseShop() { nav_->CloseOverlay("shopPage"); }
 
 void GamePage::LoadContent() {
   flow_.user_language = context_.saveManager.getUserLanguage();
@@ -219,7 +230,7 @@ std::string GamePage::StateJson() {
       .Add("marked", boosters_.buldumkelimebuttonidindex)
       .Add("ready", ReadyForSwipe())
       .Add("outcome", completion_.outcome);
-  if (nav_) nav_->AddState(json);
+  nav_->AddState(json);
   return json.Str();
 }
 

@@ -36,9 +36,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void Start() override;
   void Update() override;
   void OnPause(bool paused) override;
-  void OnFocus(bool focused) override {
-    if (nav_) nav_->OnFocus(focused);
-  }
+  void OnFocus(bool focused) override { nav_->OnFocus(focused); }
 
   [[nodiscard]] std::string StateJson() override;
   [[nodiscard]] std::optional<engine::Vec2> CellPosition(int cell) override;
@@ -53,6 +51,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
 
   // Home, settings, languages and the back key.
   [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
+  // Every button of the scene, bound once by the naming rule at start.
+  [[nodiscard]] const shell::ButtonBinder::Outcome& Bindings() const { return bindings_; }
 
   // Warning under the top bar; also the save file's full-disk banner.
   void showWarning(std::string_view warning, float delay);
@@ -69,8 +69,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
 
  private:
   // game_page.cpp
-  void FindWidgets();
-  void BindButtons();
+  void RegisterHandlers();
   void SetTexts();
   void LoadContent();
   void PlaySound(int channel, std::string_view clip);
@@ -119,8 +118,10 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void IdleNudge();
   [[nodiscard]] int SearchPrice() const;
   [[nodiscard]] int ShufflePrice() const;
-  void OpenShopPlaceholder();
-  void CloseShopPlaceholder();
+  // The shop stands in as a page over home or the level, with the top bar of an overlay.
+  void ShopButtonClick();
+  void OpenShop();
+  void CloseShop();
 
   // progress/completion.cpp
   engine::Task DialogSuccess(float delaytime);
@@ -174,6 +175,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   std::string placeholderReturn_;
   bool paused_ = false;
   bool iapOptimized_ = false;
+  shell::ButtonBinder binder_;
+  shell::ButtonBinder::Outcome bindings_;
   std::unique_ptr<shell::FunctionNavigationHost> navHost_;
   std::unique_ptr<shell::HomeNavigation> nav_;
   void CreateNavigation();

@@ -53,8 +53,8 @@ class GameSceneFromStartup : public ::testing::Test {
 };
 
 TEST_F(GameSceneFromStartup, EveryButtonRunsTheHandlerTheRuleNames) {
-  const auto& bindings = page_->Navigation()->Bindings();
-  // Navigation bound these by the rule; the game screen bound the rest itself.
+  const auto& bindings = page_->Bindings();
+  // The one binder bound every button by the rule, navigation's among them.
   for (const auto& b : bindings.bound) EXPECT_EQ(b.handler, shell::HandlerFor(b.button)) << b.button;
   std::set<std::string> bound;
   for (const auto& b : bindings.bound) bound.insert(b.button);

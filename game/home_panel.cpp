@@ -30,12 +30,7 @@ void GamePage::LoadHomePage() {
                    std::to_string(context_.saveManager.getUserLevel(flow_.user_language)));
   }
   SetCoinText();
-  if (nav_) {
-    nav_->LoadHomePage();
-  } else if (context_.saveManager.getUserMusic() == 1) {
-    GetEngine().Audio().Stop(5);
-    PlaySound(0, "sounds/homeMusic");
-  }
+  nav_->LoadHomePage();
   // After navigation, which enables the home buttons: without levels they stay off.
   for (const char* name : {"startButton", "dailyPuzzleButton"}) {
     if (engine::Node* button = W(name)) button->interactable = playable;
@@ -62,8 +57,6 @@ void GamePage::CreateNavigation() {
   navHost_->playingDaily = [this] { return flow_.loadPlayType == "daily"; };
   navHost_->loadLevel = [this] { return flow_.loadlevel; };
   nav_ = std::make_unique<shell::HomeNavigation>(*this, GetEngine(), *navHost_);
-  nav_->Create();
-  nav_->ReadPlayerState();
 }
 
 void GamePage::HandleBackPress() {
@@ -72,13 +65,9 @@ void GamePage::HandleBackPress() {
   if (kova != nullptr && kova->Active()) {
     CloseKova();
   } else if (shop != nullptr && shop->Active()) {
-    shop->SetActive(false);
-  } else if (nav_) {
-    nav_->HandleBackPress();
-  } else if (flow_.stateback != 0) {
-    LoadHomePage();
+    CloseShop();
   } else {
-    GetEngine().Quit();
+    nav_->HandleBackPress();
   }
 }
 

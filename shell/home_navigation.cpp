@@ -108,13 +108,6 @@ void HomeNavigation::Create() {
   }
   engine_.SetTargetFrameRate(60);
   state_.bannershow = 0;
-  RegisterHandlers();
-  bindings_ = binder_.BindAll(engine_.SceneRoot());
-  if (services_ != nullptr) {
-    for (const auto& missing : bindings_.missing) {
-      services_->log->Warning("No handler " + missing.handler.name + " for button " + missing.button);
-    }
-  }
   if (engine::Node* shopBackground = Find("shopPageBackground"))
     shopBackground->image.sprite = kHomeBackground;
   engine_.Audio().SetVolume(kHomeMusicChannel, 0.3f);
@@ -277,9 +270,25 @@ void HomeNavigation::noAdsContinueButtonClick() { Show("noAdsIapPanel", false); 
 
 void HomeNavigation::OpenPlaceholder(std::string_view panel) {
   Click();
+  OpenOverlay(panel);
+}
+
+void HomeNavigation::OpenOverlay(std::string_view panel) {
   for (std::string_view hidden : {"shopCoinPanel", "settingsButton", "levelsButton"}) Show(hidden, false);
   Show("backButton", true);
   Show(panel, true);
+}
+
+void HomeNavigation::CloseOverlay(std::string_view panel) {
+  Show(panel, false);
+  for (std::string_view shown : {"shopCoinPanel", "shopButton", "settingsButton"}) Show(shown, true);
+  Enable("shopButton", true);
+  if (host_.stateback() == 0) {
+    Show("backButton", false);
+    Show("levelsButton", true);
+  } else if (!Shown("successPanel")) {
+    Show("backButton", true);
+  }
 }
 
 void HomeNavigation::AddState(engine::JsonObjectWriter& json) const {

@@ -50,9 +50,10 @@ class HomeNavigation {
   // `owner` owns the tweens and sequences started here.
   HomeNavigation(engine::SceneController& owner, engine::Engine& engine, NavigationHost& host);
 
-  // Creation: widgets, bindings (the owner adds its own handlers to Binder()
-  // first), audio clips, the notch panel.
+  // Creation: widgets, audio clips, the notch panel.
   void Create();
+  // This part's handlers, in the scene's one binder.
+  void RegisterHandlers(ButtonBinder& binder);
   // Start, steps 1-5: the remote values, the player's language, switches and
   // premium flag, the banner height.
   void ReadPlayerState();
@@ -74,7 +75,6 @@ class HomeNavigation {
   void CloseLanguage();
   void LangSelectButtonClick(int buttonIndex);
   void StartButtonClick();
-  void BackButtonClick() { HandleBackPress(); }
   void ForceUpdateButtonClick();
   void noAdsContinueButtonClick();
 
@@ -88,14 +88,15 @@ class HomeNavigation {
   void WhatsappShareNextButtonClick();
   void WhatsappShareCancelButtonClick();
 
-  // Placeholders until the daily puzzle, levels map and shop exist.
+  // Placeholders until the daily puzzle and levels map exist.
   void DailyPuzzleButtonClick() { OpenPlaceholder("dailyPuzzlePanel"); }
   void LevelsButtonClick() { OpenPlaceholder("levelsPanel"); }
-  void ShopButtonClick() { OpenPlaceholder("shopPage"); }
+  // An overlay panel over home or the level: the top bar gives way to the back button.
+  void OpenOverlay(std::string_view panel);
+  // The overlay goes and the top bar comes back as home or the level had it.
+  void CloseOverlay(std::string_view panel);
 
   [[nodiscard]] NavigationState& State() { return state_; }
-  [[nodiscard]] ButtonBinder& Binder() { return binder_; }
-  [[nodiscard]] const ButtonBinder::Outcome& Bindings() const { return bindings_; }
   [[nodiscard]] SplashScreen* Splash() const { return splash_; }
   // Names of the shown overlay panels, in scene order (for the state line).
   [[nodiscard]] std::vector<std::string> ShownPanels() const;
@@ -117,7 +118,6 @@ class HomeNavigation {
   void RefreshFacebookLabel() const;
   // A save that failed is logged; the change stays in memory.
   void Logged(const save::Status& status) const;
-  void RegisterHandlers();
   engine::Task ShareSequence();
   [[nodiscard]] int SavedLevel() const;
 
@@ -128,8 +128,6 @@ class HomeNavigation {
   services::ServiceContext* services_ = nullptr;
   texts::Localizable lclz_;
   NavigationState state_;
-  ButtonBinder binder_;
-  ButtonBinder::Outcome bindings_;
 };
 
 }  // namespace pelorine::shell
