@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "app/demo_splash.h"
@@ -52,7 +53,10 @@ class FixtureGame {
   }
   game::GamePage& Page() { return *engine_->FindController<game::GamePage>(); }
   save::SaveManager& Save() { return owner_->Manager(); }
+  UsersDbOwner& Owner() { return *owner_; }
   engine::Engine& Engine() { return *engine_; }
+  const std::filesystem::path& Folder() const { return folder_.path(); }
+  services::MemoryLog& Log() { return dynamic_cast<services::MemoryLog&>(*services_.context.log); }
 
  private:
   services::ScratchFolder folder_;
@@ -105,6 +109,55 @@ TEST(GameScene, ADailyPuzzleOpensTheDaysRecord) {
   EXPECT_EQ(game.Page().GridView().grid.CellCount(), 49);
   EXPECT_EQ(game.Save().getUserLevel("en"), 20);
   EXPECT_FALSE(game.Save().checkIfLevelSaved(20, "en"));
+}
+
+// A save that fails while playing is logged, the record in memory keeps the
+// change, and the next save that goes through writes it; a full disk takes
+// the save protocol's own way instead (its event, and the warning on screen).
+TEST(GameScene, AFailedSaveIsReportedAndTheNextOneCatchesUp) {
+  struct Case {
+    const char* name;
+    void (*breakFolder)(const std::filesystem::path& probe);
+    const char* logged;  // a line that must appear
+    bool warnsOfFullDisk;
+  };
+  const Case cases[] = {
+      {"unwritable probe", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+       "Could not save: cannot open", false},
+      {"full disk", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/full", p); },
+       "NOT_ENOUGH_DISK_SPACE", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureGame game(4);
+    game.Play("wait 0.2\ntap startButton\nwait 4.5\n");
+    const std::filesystem::path probe = game.Folder() / save::kProbeFileName;
+    c.breakFolder(probe);
+    game.Log().Clear();
+    // A found word saves the grid, the shuffle its free use and the grid again.
+    game.Play("swipe 0 2\nwait 1\ntap shuffleButton\nwait 4\n");
+    EXPECT_EQ(game.Save().getUserFreeShuffle("en"), 1);
+    const std::vector<std::string> lines = game.Log().Lines();
+    const auto has = [&](std::string_view part) {
+      return std::any_of(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(has(c.logged));
+    EXPECT_EQ(has("Could not save"), !c.warnsOfFullDisk);
+    const std::string nospace(game.Owner().lclz().getString("nospace", "en"));
+    EXPECT_EQ(game.Page().StateJson().find("\"warning\":\"" + nospace + "\"") != std::string::npos,
+              c.warnsOfFullDisk);
+    auto file = game.Owner().ReloadSaveFile();
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ((*file)->manager.getUserFreeShuffle("en"), 2);
+
+    std::filesystem::remove(probe);
+    game.Play("tap searchLetterButton\n");
+    file = game.Owner().ReloadSaveFile();
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ((*file)->manager.getUserFreeShuffle("en"), 1);
+    EXPECT_EQ((*file)->manager.getUserFreeSearch("en"), 1);
+  }
 }
 
 // One image flies to a target: the source hides at once, its copy heads

@@ -60,18 +60,23 @@ void GamePage::SearchLetterButtonClick() {
   SearchLetterButtonUcretAl();
 }
 
+// Pays for one finder use. A failed save is logged and the screen shows what
+// the record in memory holds; false tells the caller the file did not follow.
 bool GamePage::SearchLetterButtonUcretAl() {
   auto& save = context_.saveManager;
   const std::string& language = flow_.user_language;
+  save::Status saved;
   if (boosters_.freesearchcount <= 0) {
-    if (!save.updateUserCoin(-SearchPrice(), language)) return false;
+    saved = save.updateUserCoin(-SearchPrice(), language);
     SetCoinText();
   } else {
-    if (!save.updateUserFreeSearch(-1, language)) return false;
+    saved = save.updateUserFreeSearch(-1, language);
     boosters_.freesearchcount = save.getUserFreeSearch(language);
   }
   SetBoosterBadges();
-  return true;
+  const bool ok = saved.ok();
+  Logged(saved);
+  return ok;
 }
 
 void GamePage::ShuffleButtonClick() {
@@ -92,10 +97,10 @@ void GamePage::ShuffleButtonClick() {
   core::Shuffle(words_.kalanKelimeler, rng);
   ShuffleMatrix();
   if (boosters_.freeshufflecount <= 0) {
-    (void)save.updateUserCoin(-ShufflePrice(), language);
+    Logged(save.updateUserCoin(-ShufflePrice(), language));
     SetCoinText();
   } else {
-    (void)save.updateUserFreeShuffle(-1, language);
+    Logged(save.updateUserFreeShuffle(-1, language));
     boosters_.freeshufflecount = save.getUserFreeShuffle(language);
   }
   SetBoosterBadges();
@@ -138,7 +143,7 @@ engine::Task GamePage::BucketReward() {
   const auto count = static_cast<int>(words_.bulunan_kelimelerList.size());
   if (icon != nullptr) ShakeScale(*icon, 0.1f, 0.5f, 5, 10, true);
   co_await engine::Wait(0.5);
-  (void)context_.saveManager.updateUserCoin(count, flow_.user_language);
+  Logged(context_.saveManager.updateUserCoin(count, flow_.user_language));
   completion_.bonusPaid = count;
   if (counter != nullptr) {
     const engine::Color colour = counter->Text().color;

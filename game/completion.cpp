@@ -211,7 +211,7 @@ void GamePage::ClaimCollectButtonClick() {
     const bool doubled = completion_.claimButtonType == "claimx2";
     const int amount = progress::ClaimAmount(doubled, iapOptimized_);
     if (doubled) completion_.claimButtonType = "claim";
-    (void)context_.saveManager.updateUserCoin(amount, flow_.user_language);
+    Logged(context_.saveManager.updateUserCoin(amount, flow_.user_language));
     completion_.claimAmount = amount;
     if (engine::Node* coins = W("earnCoinPanel")) CollectCoins(amount, *coins);
     for (const char* name : {"goldBarPanel", "pictureBarPanel"}) {
@@ -338,7 +338,7 @@ void GamePage::completeRestartButtonClick() {
     PlaySound(0, "sounds/homeMusic");
     GetEngine().Audio().Stop(1);
   }
-  (void)context_.saveManager.resetTables(flow_.user_language);
+  Logged(context_.saveManager.resetTables(flow_.user_language));
   SetLevelText("normal", context_.saveManager.getUserLevel(flow_.user_language));
   LoadHomePage();
 }

@@ -7,6 +7,7 @@
 #include "core/logo_list.h"
 #include "engine/json_writer.h"
 #include "services/callback_queue.h"
+#include "shell/failed_save.h"
 #include "texts/text_keys.h"
 
 namespace pelorine::game {
@@ -41,6 +42,10 @@ engine::Node* GamePage::W(std::string_view name) const {
 
 std::string GamePage::Text(std::string_view key) const {
   return std::string(context_.lclz.getString(key, flow_.user_language));
+}
+
+void GamePage::Logged(const save::Status& status) const {
+  shell::LogFailedSave(context_.services.log.get(), status);
 }
 
 void GamePage::PlaySound(int channel, std::string_view clip) {

@@ -73,6 +73,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void SetTexts();
   void LoadContent();
   void PlaySound(int channel, std::string_view clip);
+  // Every save of the game screen goes through here: a failure is logged.
+  void Logged(const save::Status& status) const;
   [[nodiscard]] std::string Text(std::string_view key) const;
   [[nodiscard]] engine::Node* W(std::string_view name) const;
 

@@ -215,8 +215,8 @@ engine::Task GamePage::SaveLevel() {
   co_await engine::Wait(0.2);
   if (flow_.loadlevel == -1 && flow_.loadPlayType == "normal" && flow_.userlevelno > 3 &&
       !words_.kalanKelimeler.empty()) {
-    (void)context_.saveManager.saveLevel(gridView_.grid.GridString(), words_.kalanKelimeler,
-                                         flow_.userlevelno, flow_.user_language);
+    Logged(context_.saveManager.saveLevel(gridView_.grid.GridString(), words_.kalanKelimeler,
+                                          flow_.userlevelno, flow_.user_language));
   }
 }
 
@@ -235,7 +235,7 @@ void GamePage::CheckLevelSolved() {
   auto& save = context_.saveManager;
   const std::string& language = flow_.user_language;
   if (flow_.loadlevel == -1 && flow_.loadPlayType == "normal" && flow_.levelbitti == 0) {
-    (void)save.updateUserLevel(language);
+    Logged(save.updateUserLevel(language));
     ++flow_.levelcompletedsinceappopen;
     const float played = static_cast<float>(GetEngine().Time()) - flow_.araReklamStartTime;
     if (played > 120 && save.getPurchasePremium() == 0 && flow_.userlevelno > 20) flow_.arareklam = 1;
@@ -248,9 +248,9 @@ void GamePage::CheckLevelSolved() {
   if (flow_.loadPlayType == "daily") {
     const auto now = GetEngine().Clock().Now();
     if (now.day == flow_.loadlevel) {
-      (void)save.addDailyPuzzleSolvedDay(now.day, now.month, language);
+      Logged(save.addDailyPuzzleSolvedDay(now.day, now.month, language));
     } else {
-      (void)save.updateDailyPuzzleSolvedDay(flow_.loadlevel, now.month, language);
+      Logged(save.updateDailyPuzzleSolvedDay(flow_.loadlevel, now.month, language));
     }
     StartTask(DialogSuccessDailyPuzzle(1.2f));
   } else if (core::totallevel(flow_.catalogue.size()) < save.getUserLevel(language)) {
@@ -259,8 +259,8 @@ void GamePage::CheckLevelSolved() {
     StartTask(DialogSuccess(1.2f));
   }
   if (flow_.loadlevel == -1 && flow_.loadPlayType == "normal" && flow_.userlevelno > 3) {
-    (void)save.deleteSavedLevel(flow_.userlevelno, language);
-    (void)save.deleteHintLetters(flow_.userlevelno, language);
+    Logged(save.deleteSavedLevel(flow_.userlevelno, language));
+    Logged(save.deleteHintLetters(flow_.userlevelno, language));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "services/build_settings.h"
+#include "shell/failed_save.h"
 #include "shell/splash_screen.h"
 #include "texts/text_keys.h"
 
@@ -71,7 +72,7 @@ void HomeNavigation::SetText(std::string_view name, std::string_view text) const
 }
 
 void HomeNavigation::Logged(const save::Status& status) const {
-  if (!status && services_ != nullptr) services_->log->Error("Could not save: " + status.error().message);
+  LogFailedSave(services_ != nullptr ? services_->log.get() : nullptr, status);
 }
 
 void HomeNavigation::Click() const {
