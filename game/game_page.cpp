@@ -6,6 +6,7 @@
 #include "core/language_resources.h"
 #include "core/logo_list.h"
 #include "engine/json_writer.h"
+#include "game/navigation_bridge.h"
 #include "services/callback_queue.h"
 #include "shell/failed_save.h"
 #include "texts/text_keys.h"
@@ -27,7 +28,13 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   const std::uint64_t seed = (static_cast<std::uint64_t>(random_->NextU32()) << 32U) | random_->NextU32();
   generatorBytes_ = std::make_unique<core::SeededRandomBytes>(seed);
   iapOptimized_ = RemoteFlag(engine, "iap_optimized");
-  CreateNavigation();
+  const PartContext parts{shell::SceneContext{engine, *this}, context_, *this};
+  navHost_ = std::make_unique<NavigationBridge>(*this);
+  nav_ = std::make_unique<shell::HomeNavigation>(parts.scene, *navHost_);
+  boosters_ = std::make_unique<BoosterPart>(parts);
+  completion_ = std::make_unique<CompletionPart>(parts);
+  shop_ = std::make_unique<ShopPart>(parts);
+  levelParts_ = {boosters_.get(), completion_.get(), shop_.get()};
 }
 
 GamePage::~GamePage() = default;
@@ -74,25 +81,8 @@ void GamePage::Start() {
 // gives their buttons; a name taken twice throws.
 void GamePage::RegisterHandlers() {
   nav_->RegisterHandlers(binder_);
-  const auto add = [this](std::string name, void (GamePage::*handler)()) {
-    binder_.Add(std::move(name), [this, handler] { (this->*handler)(); });
-  };
-  add("BackButtonClick", &GamePage::HandleBackPress);
-  add("SearchLetterButtonClick", &GamePage::SearchLetterButtonClick);
-  add("ShuffleButtonClick", &GamePage::ShuffleButtonClick);
-  add("HintBucketButtonClick", &GamePage::HintBucketButtonClick);
-  add("CloseKova", &GamePage::CloseKova);
-  add("ClaimCollectButtonClick", &GamePage::ClaimCollectButtonClick);
-  add("completeNextButtonClick", &GamePage::completeNextButtonClick);
-  add("completeRestartButtonClick", &GamePage::completeRestartButtonClick);
-  add("completeHomeButtonClick", &GamePage::completeHomeButtonClick);
-  add("ShopButtonClick", &GamePage::ShopButtonClick);
-  add("ShopCloseButtonClick", &GamePage::CloseShop);
-  add("PlaceholderContinueButtonClick", &GamePage::ClosePlaceholderPanel);
-  // Rewarded videos come with the ads; until then only the doubled claim has a button.
-  binder_.AddIndexed("watchVideoButtonClick", [this](int purpose) {
-    if (purpose == 5) ClaimCollectx2ButtonClick();
-  });
+  for (shell::ScenePart* part : levelParts_) part->RegisterHandlers(binder_);
+  binder_.Add("BackButtonClick", [this] { HandleBackPress(); });
 }
 
 // Interface texts that never change during a level.
@@ -114,15 +104,6 @@ void GamePage::SetTexts() {
     if (engine::Node* node = W(name)) node->SetText(text);
   }
 }
-
-void GamePage::ShopButtonClick() {
-  PlaySound(1, "sounds/buttonSound");
-  OpenShop();
-}
-
-void GamePage::OpenShop() { nav_->OpenOverlay("shopPage"); }
-
-void GamePage::CloseShop() { nav_->CloseOverlay("shopPage"); }
 
 void GamePage::LoadContent() {
   flow_.user_language = context_.saveManager.getUserLanguage();
@@ -151,7 +132,7 @@ void GamePage::Update() {
   if (paused_) return;
   const auto time = static_cast<float>(GetEngine().Time());
   // 1. Input, unless a dialog covers the grid.
-  if (flow_.stateback == 1 && !completion_.dialogOpen && W("shopPage") != nullptr &&
+  if (flow_.stateback == 1 && !completion_->State().dialogOpen && W("shopPage") != nullptr &&
       !W("shopPage")->Active() && !W("kovaPanel")->Active() && gridView_.grid.CellCount() > 0) {
     ControlTouchInput();
   }
@@ -159,13 +140,13 @@ void GamePage::Update() {
   // 3. An interstitial closed.
   if (flow_.isAdClosed == 1) {
     flow_.isAdClosed = 0;
-    StartTask(DialogSuccess(words_.bulunan_kelimelerList.empty() ? 0.2f : 1.2f));
+    StartTask(completion_->DialogSuccess(words_.bulunan_kelimelerList.empty() ? 0.2f : 1.2f));
   }
   // 4. Idle nudge.
   flow_.elapsedTime = time - flow_.startTime;
   if (flow_.elapsedTime > 30 && flow_.stateback == 1) {
     flow_.startTime = time;
-    IdleNudge();
+    boosters_->IdleNudge();
   }
   // 5. The fall after a found word is over.
   if (gridView_.movebitti == 1) {
@@ -173,25 +154,31 @@ void GamePage::Update() {
     flow_.startTime = time;
     OnFallFinished();
   }
-  // 6. Back key.
-  if (GetEngine().Input().BackPressed()) {
-    const bool ownPanel = (W("kovaPanel") != nullptr && W("kovaPanel")->Active()) ||
-                          (W("shopPage") != nullptr && W("shopPage")->Active());
-    if (ownPanel) {
-      HandleBackPress();
-    } else {
-      nav_->CheckBackKey();
-    }
-  }
+  // 6. Back key: a panel of the level, else navigation.
+  if (GetEngine().Input().BackPressed() && !PanelTookBack()) nav_->OnBackKey();
   // 7-9. Banner, ad loads, the video-button check and store prices come with ads and the store.
+  for (shell::ScenePart* part : levelParts_) part->Update();
+  nav_->Update();
   flow_.tempTime += GetEngine().DeltaTime();
   if (flow_.tempTime >= 0.2f) flow_.tempTime = 0;
 }
 
+bool GamePage::PanelTookBack() {
+  for (shell::ScenePart* part : levelParts_) {
+    if (part->OnBackKey()) return true;
+  }
+  return false;
+}
+
+void GamePage::ClearGrid() {
+  DestroyTiles();
+  gridView_.grid = core::LetterGrid();
+}
+
 bool GamePage::ReadyForSwipe() const {
   return flow_.stateback == 1 && !gridView_.building && gridView_.ilksefer > 0 &&
-         gridView_.fallingTiles == 0 && gridView_.movebitti == 0 && !completion_.dialogOpen &&
-         !boosters_.shuffling && !words_.kalanKelimeler.empty();
+         gridView_.fallingTiles == 0 && gridView_.movebitti == 0 && !completion_->State().dialogOpen &&
+         !boosters_->State().shuffling && !words_.kalanKelimeler.empty();
 }
 
 std::string GamePage::StateJson() {
@@ -231,10 +218,11 @@ std::string GamePage::StateJson() {
       .Add("warning", warningText_)
       .Add("green", quoteView_.greenWords)
       .Add("letters_ok", core::LettersMatchWords(grid, words_.kalanKelimeler))
-      .Add("columns_ok", core::ColumnsStacked(grid))
-      .Add("marked", boosters_.buldumkelimebuttonidindex)
-      .Add("ready", ReadyForSwipe())
-      .Add("outcome", completion_.outcome);
+      .Add("columns_ok", core::ColumnsStacked(grid));
+  // Each part's fields where the line has always had them.
+  boosters_->AddState(json);
+  json.Add("ready", ReadyForSwipe());
+  completion_->AddState(json);
   nav_->AddState(json);
   return json.Str();
 }

@@ -49,8 +49,8 @@ int BannerHeightForDpi(float dpi) {
   return 200;
 }
 
-HomeNavigation::HomeNavigation(engine::SceneController& owner, engine::Engine& engine, NavigationHost& host)
-    : owner_(owner), engine_(engine), host_(host) {}
+HomeNavigation::HomeNavigation(SceneContext scene, NavigationHost& host)
+    : ScenePart(scene), owner_(scene.owner), engine_(scene.engine), host_(host) {}
 
 engine::Node* HomeNavigation::Find(std::string_view name) const { return engine_.FindNode(name); }
 

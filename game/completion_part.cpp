@@ -1,11 +1,11 @@
-// The completion dialog of GamePage: both progress bars, the outcome and its
-// claim, the Next chain of one-off panels, and the end-of-content dialog.
+// The completion dialog's screen: its sequences and its buttons.
+#include "game/completion_part.h"
+
 #include <algorithm>
 #include <array>
 
 #include "core/city_list.h"
 #include "game/game_page.h"
-#include "progress/completion_rules.h"
 #include "texts/text_keys.h"
 
 namespace pelorine::game {
@@ -24,10 +24,32 @@ void Show(engine::Node* node, bool shown) {
 
 }  // namespace
 
-engine::Task GamePage::DialogSuccess(float delaytime) {
-  completion_.dialogOpen = true;
-  if (!words_.bulunan_kelimelerList.empty()) {
-    StartTask(BucketReward());
+void CompletionPart::RegisterHandlers(shell::ButtonBinder& binder) {
+  binder.Add("ClaimCollectButtonClick", [this] { ClaimCollectButtonClick(); });
+  binder.Add("completeNextButtonClick", [this] { completeNextButtonClick(); });
+  binder.Add("completeRestartButtonClick", [this] { completeRestartButtonClick(); });
+  binder.Add("completeHomeButtonClick", [this] { completeHomeButtonClick(); });
+  binder.Add("PlaceholderContinueButtonClick", [this] { ClosePlaceholderPanel(); });
+  // Rewarded videos come with the ads; until then only the doubled claim has a button.
+  binder.AddIndexed("watchVideoButtonClick", [this](int purpose) {
+    if (purpose == 5) ClaimCollectx2ButtonClick();
+  });
+}
+
+void CompletionPart::OnLevelStart() {
+  for (const char* name : {"claimCollectButton", "claimCollectx2Button", "claimPanel"}) {
+    if (engine::Node* node = W(name)) {
+      node->interactable = true;
+      node->scale = {1, 1};
+    }
+  }
+  state_ = {};
+}
+
+engine::Task CompletionPart::DialogSuccess(float delaytime) {
+  state_.dialogOpen = true;
+  if (!Page().Words().bulunan_kelimelerList.empty()) {
+    StartTask(Page().BucketReward());
     co_await engine::Wait(delaytime + 0.3f);
     if (engine::Node* counter = W("hintBucketText")) {
       counter->SetText("0");
@@ -39,12 +61,11 @@ engine::Task GamePage::DialogSuccess(float delaytime) {
     Show(W("hintPanel"), false);
   }
   // Analytics of the completed level are sent here once the event catalogue exists.
-  const std::string& language = flow_.user_language;
-  const std::int32_t saved = context_.saveManager.getUserLevel(language);
+  const std::string& language = Language();
+  const std::int32_t saved = Save().getUserLevel(language);
   const std::int32_t G = saved - 1;
-  const std::int32_t L = flow_.userlevelno;
-  DestroyTiles();
-  gridView_.grid = core::LetterGrid();
+  const std::int32_t L = Page().Flow().userlevelno;
+  Page().ClearGrid();
   Show(W("successPanel"), true);
   Show(W("successFramePanel"), true);
   Show(W("successSonPanel"), false);
@@ -54,9 +75,7 @@ engine::Task GamePage::DialogSuccess(float delaytime) {
   Show(W("letterPanel"), false);
 
   const progress::CompletionPlan plan = progress::PlanCompletion(G, L);
-  completion_.outcome = std::string(progress::OutcomeName(plan.outcome));
-  completion_.goldBarLabel = plan.gold.toLabel;
-  completion_.pictureBarLabel = plan.picture.toLabel;
+  state_.outcome = std::string(progress::OutcomeName(plan.outcome));
   const bool early = L <= 5;
   const std::int32_t next = progress::NextPictureLevel(L);
   if (engine::Node* thumb = W("pictureThumbImage")) {
@@ -81,7 +100,7 @@ engine::Task GamePage::DialogSuccess(float delaytime) {
        {"goldBarBack", "goldBarFill", "goldBarText", "pictureBarBack", "pictureBarFill", "pictureBarText"}) {
     if (engine::Node* node = W(name)) node->scale = {1, 1};
   }
-  const int claim = progress::ClaimAmount(false, iapOptimized_);
+  const int claim = progress::ClaimAmount(false, Page().iapOptimized());
   if (engine::Node* amount = W("coinAmountText")) amount->SetText("+" + std::to_string(claim));
 
   engine::Node* nextButton = W("completeNextButton");
@@ -178,23 +197,23 @@ engine::Task GamePage::DialogSuccess(float delaytime) {
     Show(W("claimCollectx2Button"), false);
     if (engine::Node* claimButton = W("claimCollectButton")) claimButton->groupOpacity = 1;
   }
-  if (engine::Node* quote = W("successQuoteText")) quote->SetText(flow_.templogo.quote);
-  if (engine::Node* subject = W("successSubjectText")) subject->SetText(flow_.templogo.subject);
+  if (engine::Node* quote = W("successQuoteText")) quote->SetText(Page().Flow().templogo.quote);
+  if (engine::Node* subject = W("successSubjectText")) subject->SetText(Page().Flow().templogo.subject);
   if (engine::Node* quotePanel = W("successQuotePanel")) {
     quotePanel->scale = {0, 0};
     ScaleTo(*quotePanel, 1, 0.2f).SetDelay(0.2f);
   }
   PlaySound(1, "sounds/successSound");
-  if (context_.saveManager.getUserMusic() == 1) {
-    GetEngine().Audio().Stop(5);
-    GetEngine().Audio().Play(5, "sounds/gameMusic", true, 0);
-    GetEngine().Audio().FadeVolume(5, 1, 15);
+  if (Save().getUserMusic() == 1) {
+    Engine().Audio().Stop(5);
+    Engine().Audio().Play(5, "sounds/gameMusic", true, 0);
+    Engine().Audio().FadeVolume(5, 1, 15);
   }
 }
 
-void GamePage::ClaimCollectButtonClick() {
-  if (completion_.claimed) return;
-  completion_.claimed = true;
+void CompletionPart::ClaimCollectButtonClick() {
+  if (state_.claimed) return;
+  state_.claimed = true;
   PlaySound(1, "sounds/buttonSound");
   if (engine::Node* halo = W("RotationBackImage")) ScaleTo(*halo, 0, 0.1f).SetDelay(0.6f);
   if (engine::Node* next = W("completeNextButton")) {
@@ -203,17 +222,16 @@ void GamePage::ClaimCollectButtonClick() {
     ScaleTo(*next, 1, 0.5f).SetDelay(0.7f);
   }
   if (engine::Node* panel = W("claimPanel")) ScaleTo(*panel, 0, 0.2f);
-  const std::int32_t L = flow_.userlevelno;
+  const std::int32_t L = Page().Flow().userlevelno;
   if (L % 10 == 0) {
     for (const char* name : {"claimCollectButton", "claimCollectx2Button"}) {
       if (engine::Node* node = W(name)) node->interactable = false;
     }
-    const bool doubled = completion_.claimButtonType == "claimx2";
-    const int amount = progress::ClaimAmount(doubled, iapOptimized_);
-    if (doubled) completion_.claimButtonType = "claim";
-    Logged(context_.saveManager.updateUserCoin(amount, flow_.user_language));
-    completion_.claimAmount = amount;
-    if (engine::Node* coins = W("earnCoinPanel")) CollectCoins(amount, *coins);
+    const bool doubled = state_.claimButtonType == "claimx2";
+    const int amount = progress::ClaimAmount(doubled, Page().iapOptimized());
+    if (doubled) state_.claimButtonType = "claim";
+    Logged(Save().updateUserCoin(amount, Language()));
+    if (engine::Node* coins = W("earnCoinPanel")) Page().CollectCoins(amount, *coins);
     for (const char* name : {"goldBarPanel", "pictureBarPanel"}) {
       if (engine::Node* node = W(name)) ScaleTo(*node, 1, 0.5f).SetDelay(0.7f);
     }
@@ -227,7 +245,7 @@ void GamePage::ClaimCollectButtonClick() {
       if (engine::Node* node = W(name)) ScaleTo(*node, 1, 0.5f).SetDelay(0.7f);
     }
     if (engine::Node* label = W("pictureBarText")) label->SetText(Text(texts::text_keys::kCompletelower));
-    const std::int32_t saved = context_.saveManager.getUserLevel(flow_.user_language);
+    const std::int32_t saved = Save().getUserLevel(Language());
     if (engine::Node* back = W("backgroundImage"))
       back->image.sprite = "city/" + core::CityList::getCityImage(saved);
     PlaySound(1, "sounds/changeBackgroundSound");
@@ -235,12 +253,12 @@ void GamePage::ClaimCollectButtonClick() {
 }
 
 // The doubled claim needs a rewarded video; until the ads arrive it pays plain.
-void GamePage::ClaimCollectx2ButtonClick() { ClaimCollectButtonClick(); }
+void CompletionPart::ClaimCollectx2ButtonClick() { ClaimCollectButtonClick(); }
 
-void GamePage::completeNextButtonClick() {
+void CompletionPart::completeNextButtonClick() {
   PlaySound(1, "sounds/buttonSound");
-  const std::int32_t L = flow_.userlevelno;
-  const bool current = flow_.loadlevel == -1;
+  const std::int32_t L = Page().Flow().userlevelno;
+  const bool current = Page().Flow().loadlevel == -1;
   int k = 0;
   if (current && std::find(gift_array.begin(), gift_array.end(), L) != gift_array.end()) {
     showGift();
@@ -254,7 +272,7 @@ void GamePage::completeNextButtonClick() {
     showWhatsappShare();
     ++k;
   }
-  if (current && L == wellcomelevel && iapOptimized_) {
+  if (current && L == wellcomelevel && Page().iapOptimized()) {
     ShowWellcomePanel();
     ++k;
   }
@@ -268,35 +286,34 @@ void GamePage::completeNextButtonClick() {
     if (L > 20 && L % 32 == 3 && current) {
       showGift();
     } else {
-      LoadGamePage(-1, "normal");
+      Page().LoadGamePage(-1, "normal");
     }
   }
 }
 
 // Panels of later features stand in as a title and a button that goes on.
-void GamePage::NextChainPanel(std::string_view panel) {
+void CompletionPart::NextChainPanel(std::string_view panel) {
   Show(W("successPanel"), false);
-  completion_.dialogOpen = false;
+  state_.dialogOpen = false;
   if (engine::Node* node = W(panel)) {
     node->SetActive(true);
     if (node->Find("placeholderPanelTitle") == nullptr) return;
   }
 }
 
-void GamePage::ClosePlaceholderPanel() {
+void CompletionPart::ClosePlaceholderPanel() {
   for (const char* name : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
                            "dailyUnlockPanel", "oneTimeOfferPanel"}) {
     Show(W(name), false);
   }
-  LoadGamePage(-1, "normal");
+  Page().LoadGamePage(-1, "normal");
 }
 
-engine::Task GamePage::DialogSuccessSon(std::int32_t where) {
-  completion_.dialogOpen = true;
+engine::Task CompletionPart::DialogSuccessSon(std::int32_t where) {
+  state_.dialogOpen = true;
   co_await engine::Wait(1.2);
   (void)where;  // analytics of the last level come with the event catalogue
-  DestroyTiles();
-  gridView_.grid = core::LetterGrid();
+  Page().ClearGrid();
   Show(W("successPanel"), true);
   Show(W("successFramePanel"), false);
   Show(W("completeNextButton"), false);
@@ -310,9 +327,9 @@ engine::Task GamePage::DialogSuccessSon(std::int32_t where) {
   Show(W("hintPanel"), false);
   Show(W("backButton"), false);
   if (engine::Node* back = W("letterPanelBack")) FadeTo(*back, 0, 0.5f);
-  completion_.outcome = "end";
-  if (context_.saveManager.getUserMusic() == 1) {
-    auto& audio = GetEngine().Audio();
+  state_.outcome = "end";
+  if (Save().getUserMusic() == 1) {
+    auto& audio = Engine().Audio();
     audio.Stop(5);
     audio.Play(5, "sounds/gameMusic", true, 0);
     audio.FadeVolume(5, 1, 15);
@@ -321,36 +338,35 @@ engine::Task GamePage::DialogSuccessSon(std::int32_t where) {
 }
 
 // The daily calendar's own dialog comes later; the solve is already booked.
-engine::Task GamePage::DialogSuccessDailyPuzzle(float delaytime) {
-  completion_.dialogOpen = true;
+engine::Task CompletionPart::DialogSuccessDailyPuzzle(float delaytime) {
+  state_.dialogOpen = true;
   co_await engine::Wait(delaytime);
-  DestroyTiles();
-  gridView_.grid = core::LetterGrid();
-  completion_.outcome = "daily";
-  completion_.dialogOpen = false;
-  LoadHomePage();
+  Page().ClearGrid();
+  state_.outcome = "daily";
+  state_.dialogOpen = false;
+  Page().LoadHomePage();
 }
 
-void GamePage::completeRestartButtonClick() {
+void CompletionPart::completeRestartButtonClick() {
   PlaySound(1, "sounds/buttonSound");
-  if (context_.saveManager.getUserMusic() == 1) {
-    GetEngine().Audio().Stop(5);
+  if (Save().getUserMusic() == 1) {
+    Engine().Audio().Stop(5);
     PlaySound(0, "sounds/homeMusic");
-    GetEngine().Audio().Stop(1);
+    Engine().Audio().Stop(1);
   }
-  Logged(context_.saveManager.resetTables(flow_.user_language));
-  SetLevelText("normal", context_.saveManager.getUserLevel(flow_.user_language));
-  LoadHomePage();
+  Logged(Save().resetTables(Language()));
+  Page().SetLevelText("normal", Save().getUserLevel(Language()));
+  Page().LoadHomePage();
 }
 
-void GamePage::completeHomeButtonClick() {
+void CompletionPart::completeHomeButtonClick() {
   PlaySound(1, "sounds/buttonSound");
-  if (context_.saveManager.getUserMusic() == 1) {
-    GetEngine().Audio().Stop(5);
+  if (Save().getUserMusic() == 1) {
+    Engine().Audio().Stop(5);
     PlaySound(0, "sounds/homeMusic");
-    GetEngine().Audio().Stop(1);
+    Engine().Audio().Stop(1);
   }
-  LoadHomePage();
+  Page().LoadHomePage();
 }
 
 }  // namespace pelorine::game
