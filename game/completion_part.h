@@ -66,6 +66,17 @@ class CompletionPart final : public GamePart {
   [[nodiscard]] const CompletionState& State() const { return state_; }
 
  private:
+  // The steps of DialogSuccess (completion_dialog.cpp).
+  engine::Task PayBucket(float delaytime);
+  void OpenDialog();
+  void ResetRewards(bool early, std::int32_t next);
+  void GrowDialog();
+  void FillBars(const progress::CompletionPlan& plan);
+  void ShowNextButton();
+  void ShowReward(bool coins, std::int32_t L, bool early, std::int32_t next);
+  void ShowQuote();
+  void PlaySuccess();
+
   // Panels of later parts stand in for the gift, rate-us, share, welcome,
   // daily-unlock and one-time-offer screens of the Next chain.
   void showOneTimeOffer() { NextChainPanel("oneTimeOfferPanel"); }
