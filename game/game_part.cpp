@@ -1,3 +1,4 @@
+// The lookups every part of the game scene shares, answered by GamePage.
 #include "game/game_part.h"
 
 #include "game/game_page.h"
