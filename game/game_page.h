@@ -26,11 +26,12 @@
 #include "game/level_flow.h"
 #include "game/quote_view.h"
 #include "game/shop_part.h"
+#include "save/save_hooks.h"
 #include "shell/home_navigation.h"
 
 namespace pelorine::game {
 
-class GamePage final : public engine::SceneController, public engine::ScriptHost {
+class GamePage final : public engine::SceneController, public engine::ScriptHost, public save::WarningBanner {
  public:
   GamePage(engine::Engine& engine, GameContext context);
   ~GamePage() override;
@@ -102,6 +103,9 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
 
   // Warning under the top bar; also the save file's full-disk banner.
   void showWarning(std::string_view warning, float delay);
+  void showWarning(std::string_view text, int seconds) override {
+    showWarning(text, static_cast<float>(seconds));
+  }
 
   // What tests and the bot read.
   [[nodiscard]] const LevelFlowState& Flow() const { return flow_; }
