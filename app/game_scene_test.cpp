@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "app/script.h"
@@ -51,7 +52,10 @@ class FixtureGame {
   }
   game::GamePage& Page() { return *engine_->FindController<game::GamePage>(); }
   save::SaveManager& Save() { return owner_->Manager(); }
+  UsersDbOwner& Owner() { return *owner_; }
   engine::Engine& Engine() { return *engine_; }
+  const std::filesystem::path& Folder() const { return folder_.path(); }
+  services::MemoryLog& Log() { return dynamic_cast<services::MemoryLog&>(*services_.context.log); }
 
  private:
   services::ScratchFolder folder_;
@@ -104,6 +108,55 @@ TEST(GameScene, ADailyPuzzleOpensTheDaysRecord) {
   EXPECT_EQ(game.Page().GridView().grid.CellCount(), 49);
   EXPECT_EQ(game.Save().getUserLevel("en"), 20);
   EXPECT_FALSE(game.Save().checkIfLevelSaved(20, "en"));
+}
+
+// A save that fails while playing is logged, the record in memory keeps the
+// change, and the next save that goes through writes it; a full disk takes
+// the save protocol's own way instead (its event, and the warning on screen).
+TEST(GameScene, AFailedSaveIsReportedAndTheNextOneCatchesUp) {
+  struct Case {
+    const char* name;
+    void (*breakFolder)(const std::filesystem::path& probe);
+    const char* logged;  // a line that must appear
+    bool warnsOfFullDisk;
+  };
+  const Case cases[] = {
+      {"unwritable probe", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+       "Could not save: cannot open", false},
+      {"full disk", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/full", p); },
+       "NOT_ENOUGH_DISK_SPACE", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureGame game(4);
+    game.Play("wait 0.2\ntap startButton\nwait 4.5\n");
+    const std::filesystem::path probe = game.Folder() / save::kProbeFileName;
+    c.breakFolder(probe);
+    game.Log().Clear();
+    // A found word saves the grid, the shuffle its free use and the grid again.
+    game.Play("swipe 0 2\nwait 1\ntap shuffleButton\nwait 4\n");
+    EXPECT_EQ(game.Save().getUserFreeShuffle("en"), 1);
+    const std::vector<std::string> lines = game.Log().Lines();
+    const auto has = [&](std::string_view part) {
+      return std::any_of(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(has(c.logged));
+    EXPECT_EQ(has("Could not save"), !c.warnsOfFullDisk);
+    const std::string nospace(game.Owner().lclz().getString("nospace", "en"));
+    EXPECT_EQ(game.Page().StateJson().find("\"warning\":\"" + nospace + "\"") != std::string::npos,
+              c.warnsOfFullDisk);
+    auto file = game.Owner().ReloadSaveFile();
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ((*file)->manager.getUserFreeShuffle("en"), 2);
+
+    std::filesystem::remove(probe);
+    game.Play("tap searchLetterButton\n");
+    file = game.Owner().ReloadSaveFile();
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ((*file)->manager.getUserFreeShuffle("en"), 1);
+    EXPECT_EQ((*file)->manager.getUserFreeSearch("en"), 1);
+  }
 }
 
 // One image flies to a target: the source hides at once, its copy heads
@@ -221,99 +274,14 @@ TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
   ASSERT_TRUE(owner->Load("en").ok());
   const auto booted = engine.Boot(1);
   ASSERT_TRUE(booted) << booted.error().message;
-  const char* names[] = {"Canvas",
-                         "backgroundImage",
-                         "homePanel",
-                         "startButton",
-                         "startButtonText",
-                         "dailyPuzzleButton",
-                         "noLevelsText",
-                         "homeLevelText",
-                         "gamePanel",
-                         "topBarPanel",
-                         "backButton",
-                         "settingsButton",
-                         "shopButton",
-                         "levelText",
-                         "shopCoinPanel",
-                         "coinIconImage",
-                         "coinText",
-                         "foundWordsPanel",
-                         "subjectText",
-                         "foundWordRow1Panel",
-                         "foundWordRow2Panel",
-                         "foundWordRow3Panel",
-                         "hintSubjectPanel",
-                         "mainSubjectPanel",
-                         "mainSubjectPanelText",
-                         "wordFieldButton",
-                         "wordFieldText",
-                         "letterPanel",
-                         "letterPanelBack",
-                         "hintPanel",
-                         "searchLetterButton",
-                         "searchLetterFreePanel",
-                         "searchLetterFreeText",
-                         "searchLetterPricePanel",
-                         "searchLetterCoinText",
-                         "shuffleButton",
-                         "shuffleFreePanel",
-                         "shuffleFreeText",
-                         "shufflePricePanel",
-                         "shuffleCoinText",
-                         "hintBucketButton",
-                         "bucketPunchImage",
-                         "hintBucketText",
-                         "harikaPanel",
-                         "harikaText",
-                         "warningPanel",
-                         "warningText",
-                         "kovaPanel",
-                         "kovaBucketText",
-                         "kovaCloseButton",
-                         "kovaBucketButton",
-                         "kovaColumn1",
-                         "kovaColumn2",
-                         "kovaColumn3",
-                         "earnCoinPanel",
-                         "earnCoinImage0",
-                         "earnCoinImage6",
-                         "successPanel",
-                         "overlayBackgroundImage",
-                         "RotationBackImage",
-                         "successFramePanel",
-                         "congratsText",
-                         "successQuotePanel",
-                         "successQuoteText",
-                         "successSubjectText",
-                         "pictureBarPanel",
-                         "pictureBarFill",
-                         "pictureBarText",
-                         "pictureThumbImage",
-                         "pictureCaptionText",
-                         "goldBarPanel",
-                         "goldBarFill",
-                         "goldBarText",
-                         "claimPanel",
-                         "coinRewardPanel",
-                         "pictureRewardPanel",
-                         "coinAmountText",
-                         "claimCollectButton",
-                         "claimCollectx2Button",
-                         "completeNextButton",
-                         "successSonPanel",
-                         "sonInfoText",
-                         "completeRestartButton",
-                         "completeHomeButton",
-                         "shopPage",
-                         "shopCloseButton",
-                         "giftPanel",
-                         "rateUsPanel",
-                         "whatsappSharePanel",
-                         "wellcomePanel",
-                         "dailyUnlockPanel",
-                         "oneTimeOfferPanel"};
-  for (const char* name : names) EXPECT_NE(engine.FindNode(name), nullptr) << name;
+  // Each part's own table, and GamePage's for the code not yet in a part.
+  auto* page = engine.FindController<game::GamePage>();
+  ASSERT_NE(page, nullptr);
+  std::vector<std::span<const std::string_view>> tables{game::GamePage::kWidgets};
+  for (const shell::ScenePart* part : page->Parts()) tables.push_back(part->WidgetNames());
+  for (const auto& table : tables) {
+    for (const std::string_view name : table) EXPECT_NE(engine.FindNode(name), nullptr) << name;
+  }
   for (const char* panel : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
                             "dailyUnlockPanel", "oneTimeOfferPanel"}) {
     EXPECT_NE(engine.FindNode(panel)->Find("placeholderContinueButton"), nullptr) << panel;

@@ -6,7 +6,9 @@
 #include "core/language_resources.h"
 #include "core/logo_list.h"
 #include "engine/json_writer.h"
+#include "game/navigation_bridge.h"
 #include "services/callback_queue.h"
+#include "shell/failed_save.h"
 #include "texts/text_keys.h"
 
 namespace pelorine::game {
@@ -15,6 +17,13 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
     : SceneController(engine), context_(context), random_(engine.NewRandom("generator")) {
   const std::uint64_t seed = (static_cast<std::uint64_t>(random_->NextU32()) << 32U) | random_->NextU32();
   generatorBytes_ = std::make_unique<base::SeededRandom>(seed);
+  const PartContext parts{shell::SceneContext{engine, *this}, context_, *this};
+  navHost_ = std::make_unique<NavigationBridge>(*this);
+  nav_ = std::make_unique<shell::HomeNavigation>(parts.scene, *navHost_);
+  boosters_ = std::make_unique<BoosterPart>(parts);
+  completion_ = std::make_unique<CompletionPart>(parts);
+  shop_ = std::make_unique<ShopPart>(parts);
+  levelParts_ = {boosters_.get(), completion_.get(), shop_.get()};
 }
 
 GamePage::~GamePage() = default;
@@ -31,6 +40,10 @@ std::string GamePage::Text(std::string_view key) const {
   return std::string(context_.lclz.getString(key, flow_.user_language));
 }
 
+void GamePage::Logged(const Status& status) const {
+  shell::LogFailedSave(context_.services.log.get(), status);
+}
+
 void GamePage::PlaySound(int channel, std::string_view clip) {
   const bool music = channel == 0 || channel == 5;
   const int on = music ? context_.saveManager.getUserMusic() : context_.saveManager.getUserSound();
@@ -38,41 +51,29 @@ void GamePage::PlaySound(int channel, std::string_view clip) {
 }
 
 void GamePage::Start() {
-  BindButtons();
-  CreateNavigation();
+  nav_->Create();
+  nav_->ReadPlayerState();
   // The navigation has just read the remote values; the economy stays as read for this scene.
   iapOptimized_ = nav_->State().remote.iapOptimized == 1;
+  RegisterHandlers();
+  bindings_ = binder_.BindAll(GetEngine().SceneRoot());
+  if (context_.services.log) {
+    for (const auto& missing : bindings_.missing) {
+      context_.services.log->Warning("No handler " + missing.handler.name + " for button " + missing.button);
+    }
+  }
   LoadContent();
   SetTexts();
   SetCoinText();
   nav_->FinishStart();
 }
 
-void GamePage::BindButtons() {
-  const auto bind = [this](std::string_view name, void (GamePage::*handler)()) {
-    if (engine::Node* button = W(name)) button->onClick = [this, handler] { (this->*handler)(); };
-  };
-  bind("backButton", &GamePage::HandleBackPress);
-  bind("searchLetterButton", &GamePage::SearchLetterButtonClick);
-  bind("shuffleButton", &GamePage::ShuffleButtonClick);
-  bind("hintBucketButton", &GamePage::HintBucketButtonClick);
-  bind("kovaCloseButton", &GamePage::CloseKova);
-  bind("kovaBucketButton", &GamePage::CloseKova);
-  bind("claimCollectButton", &GamePage::ClaimCollectButtonClick);
-  bind("claimCollectx2Button", &GamePage::ClaimCollectx2ButtonClick);
-  bind("completeNextButton", &GamePage::completeNextButtonClick);
-  bind("completeRestartButton", &GamePage::completeRestartButtonClick);
-  bind("completeHomeButton", &GamePage::completeHomeButtonClick);
-  bind("shopButton", &GamePage::OpenShopPlaceholder);
-  bind("shopCloseButton", &GamePage::CloseShopPlaceholder);
-  for (const char* panel : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
-                            "dailyUnlockPanel", "oneTimeOfferPanel"}) {
-    if (engine::Node* node = W(panel)) {
-      if (engine::Node* button = node->Find("placeholderContinueButton")) {
-        button->onClick = [this] { ClosePlaceholderPanel(); };
-      }
-    }
-  }
+// Every part's handlers go into the one binder, under the names the rule
+// gives their buttons; a name taken twice throws.
+void GamePage::RegisterHandlers() {
+  nav_->RegisterHandlers(binder_);
+  for (shell::ScenePart* part : levelParts_) part->RegisterHandlers(binder_);
+  binder_.Add("BackButtonClick", [this] { HandleBackPress(); });
 }
 
 // Interface texts that never change during a level.
@@ -93,10 +94,6 @@ void GamePage::SetTexts() {
   for (const auto& [name, text] : texts) {
     if (engine::Node* node = W(name)) node->SetText(text);
   }
-}
-
-void GamePage::CloseShopPlaceholder() {
-  if (engine::Node* shop = W("shopPage")) shop->SetActive(false);
 }
 
 void GamePage::LoadContent() {
@@ -126,7 +123,7 @@ void GamePage::Update() {
   if (paused_) return;
   const auto time = static_cast<float>(GetEngine().Time());
   // 1. Input, unless a dialog covers the grid.
-  if (flow_.stateback == 1 && !completion_.dialogOpen && W("shopPage") != nullptr &&
+  if (flow_.stateback == 1 && !completion_->State().dialogOpen && W("shopPage") != nullptr &&
       !W("shopPage")->Active() && !W("kovaPanel")->Active() && gridView_.grid.CellCount() > 0) {
     ControlTouchInput();
   }
@@ -134,13 +131,13 @@ void GamePage::Update() {
   // 3. An interstitial closed.
   if (flow_.isAdClosed == 1) {
     flow_.isAdClosed = 0;
-    StartTask(DialogSuccess(words_.bulunan_kelimelerList.empty() ? 0.2f : 1.2f));
+    StartTask(completion_->DialogSuccess(words_.bulunan_kelimelerList.empty() ? 0.2f : 1.2f));
   }
   // 4. Idle nudge.
   flow_.elapsedTime = time - flow_.startTime;
   if (flow_.elapsedTime > 30 && flow_.stateback == 1) {
     flow_.startTime = time;
-    IdleNudge();
+    boosters_->IdleNudge();
   }
   // 5. The fall after a found word is over.
   if (gridView_.movebitti == 1) {
@@ -148,25 +145,31 @@ void GamePage::Update() {
     flow_.startTime = time;
     OnFallFinished();
   }
-  // 6. Back key.
-  if (GetEngine().Input().BackPressed()) {
-    const bool ownPanel = (W("kovaPanel") != nullptr && W("kovaPanel")->Active()) ||
-                          (W("shopPage") != nullptr && W("shopPage")->Active());
-    if (ownPanel) {
-      HandleBackPress();
-    } else {
-      nav_->CheckBackKey();
-    }
-  }
+  // 6. Back key: a panel of the level, else navigation.
+  if (GetEngine().Input().BackPressed() && !PanelTookBack()) nav_->OnBackKey();
   // 7-9. Banner, ad loads, the video-button check and store prices come with ads and the store.
+  for (shell::ScenePart* part : levelParts_) part->Update();
+  nav_->Update();
   flow_.tempTime += GetEngine().DeltaTime();
   if (flow_.tempTime >= 0.2f) flow_.tempTime = 0;
 }
 
+bool GamePage::PanelTookBack() {
+  for (shell::ScenePart* part : levelParts_) {
+    if (part->OnBackKey()) return true;
+  }
+  return false;
+}
+
+void GamePage::ClearGrid() {
+  DestroyTiles();
+  gridView_.grid = core::LetterGrid();
+}
+
 bool GamePage::ReadyForSwipe() const {
   return flow_.stateback == 1 && !gridView_.building && gridView_.ilksefer > 0 &&
-         gridView_.fallingTiles == 0 && gridView_.movebitti == 0 && !completion_.dialogOpen &&
-         !boosters_.shuffling && !words_.kalanKelimeler.empty();
+         gridView_.fallingTiles == 0 && gridView_.movebitti == 0 && !completion_->State().dialogOpen &&
+         !boosters_->State().shuffling && !words_.kalanKelimeler.empty();
 }
 
 std::string GamePage::StateJson() {
@@ -206,11 +209,12 @@ std::string GamePage::StateJson() {
       .Add("warning", warningText_)
       .Add("green", quoteView_.greenWords)
       .Add("letters_ok", core::LettersMatchWords(grid, words_.kalanKelimeler))
-      .Add("columns_ok", core::ColumnsStacked(grid))
-      .Add("marked", boosters_.buldumkelimebuttonidindex)
-      .Add("ready", ReadyForSwipe())
-      .Add("outcome", completion_.outcome);
-  if (nav_) nav_->AddState(json);
+      .Add("columns_ok", core::ColumnsStacked(grid));
+  // Each part's fields where the line has always had them.
+  boosters_->AddState(json);
+  json.Add("ready", ReadyForSwipe());
+  completion_->AddState(json);
+  nav_->AddState(json);
   return json.Str();
 }
 

@@ -1,10 +1,12 @@
-// The game scene's one controller: the home panel, the level in play, the
-// boosters and the completion dialog. Its methods live in the file of the
-// behaviour they belong to (level_flow.cpp, grid_view.cpp, touch_input.cpp,
-// quote_view.cpp, progress/boosters.cpp, progress/completion.cpp,
-// progress/coin_flights.cpp); state each one owns sits in a struct beside it.
+// The game scene's one controller. It holds one object per part (boosters,
+// completion dialog, shop, home and navigation; each a ScenePart that owns
+// its state), forwards to them and keeps the names other parts and the scene
+// call. The level flow, grid, swipes, quote and flights are still its own
+// methods, in the file of the behaviour they belong to (level_flow.cpp,
+// grid_view.cpp, touch_input.cpp, quote_view.cpp, coin_flights.cpp).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,18 +18,19 @@
 #include "core/word_judge.h"
 #include "engine/engine.h"
 #include "engine/script_host.h"
-#include "game/boosters.h"
-#include "game/completion.h"
+#include "game/booster_part.h"
+#include "game/completion_part.h"
 #include "game/game_context.h"
 #include "game/grid_view.h"
 #include "game/level_flow.h"
 #include "game/quote_view.h"
-#include "shell/function_navigation_host.h"
+#include "game/shop_part.h"
+#include "save/save_hooks.h"
 #include "shell/home_navigation.h"
 
 namespace pelorine::game {
 
-class GamePage final : public engine::SceneController, public engine::ScriptHost {
+class GamePage final : public engine::SceneController, public engine::ScriptHost, public save::WarningBanner {
  public:
   GamePage(engine::Engine& engine, GameContext context);
   ~GamePage() override;
@@ -35,12 +38,30 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void Start() override;
   void Update() override;
   void OnPause(bool paused) override;
-  void OnFocus(bool focused) override {
-    if (nav_) nav_->OnFocus(focused);
-  }
+  void OnFocus(bool focused) override { nav_->OnFocus(focused); }
 
   [[nodiscard]] std::string StateJson() override;
   [[nodiscard]] std::optional<engine::Vec2> CellPosition(int cell) override;
+
+  // Widgets the level flow, grid, swipes, quote, flights and texts look up
+  // (the parts keep their own tables).
+  static constexpr std::string_view kWidgets[] = {
+      // home and the top bar
+      "Canvas", "backgroundImage", "homePanel", "startButton", "startButtonText", "dailyPuzzleButton",
+      "dailyPuzzleButtonText", "noLevelsText", "homeLevelText", "topBarPanel", "backButton", "settingsButton",
+      "shopButton", "levelText", "coinIconImage", "coinText", "warningPanel", "warningText",
+      // the level: quote, grid, swipes and praise
+      "gamePanel", "foundWordsPanel", "subjectText", "foundWordRow1Panel", "foundWordRow2Panel",
+      "foundWordRow3Panel", "hintSubjectPanel", "mainSubjectPanel", "mainSubjectPanelText", "wordFieldButton",
+      "wordFieldText", "letterPanel", "letterPanelBack", "hintPanel", "hintBucketText", "bucketPunchImage",
+      "shuffleButton", "harikaPanel", "harikaText",
+      // coin flights
+      "earnCoinPanel", "earnCoinImage0", "earnCoinImage6",
+      // panels opened and closed with a level, and fixed texts
+      "successPanel", "successSonPanel", "kovaPanel", "shopPage", "giftPanel", "rateUsPanel",
+      "whatsappSharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel", "congratsText",
+      "completeNextText", "claimCollectText", "claimCollectx2Text", "completeRestartText", "completeHomeText",
+      "kovaTitleText", "shopTitleText"};
 
   // Level flow.
   void LoadGamePage(std::int32_t levelno, std::string_view playType);
@@ -50,31 +71,60 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // Flies a copy of `source` to `target` under `parent` (the daily star); returns the copy.
   engine::Node* FlyImage(engine::Node& source, engine::Node& target, engine::Node& parent);
 
+  // Boosters, the completion dialog and the shop, by the names the parts call.
+  void SearchLetterButtonClick() { boosters_->SearchLetterButtonClick(); }
+  void ShuffleButtonClick() { boosters_->ShuffleButtonClick(); }
+  engine::Task BucketReward() { return boosters_->BucketReward(); }
+  engine::Task DialogSuccess(float delaytime) { return completion_->DialogSuccess(delaytime); }
+  void OpenShop() { shop_->OpenShop(); }
+
+  // What the parts share: the grid after a level, a shuffle of the remaining
+  // words, the coin counter and its flights, the widget and text lookups.
+  void ClearGrid();
+  void ShuffleGrid();
+  void SetCoinText();
+  void CollectCoins(int amount, engine::Node& from);
+  [[nodiscard]] engine::Node* Widget(std::string_view name) const { return W(name); }
+  [[nodiscard]] std::string Text(std::string_view key) const;
+  void PlaySound(int channel, std::string_view clip);
+  // Every save of the game screen goes through here: a failure is logged.
+  void Logged(const Status& status) const;
+  [[nodiscard]] bool iapOptimized() const { return iapOptimized_; }
+
   // Home, settings, languages and the back key.
   [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
+  // Every part, for the sweeps of tests.
+  [[nodiscard]] std::array<const shell::ScenePart*, 4> Parts() const {
+    return {boosters_.get(), completion_.get(), shop_.get(), nav_.get()};
+  }
+  // Every button of the scene, bound once by the naming rule at start.
+  [[nodiscard]] const shell::ButtonBinder::Outcome& Bindings() const { return bindings_; }
 
   // Warning under the top bar; also the save file's full-disk banner.
   void showWarning(std::string_view warning, float delay);
+  void showWarning(std::string_view text, int seconds) override {
+    showWarning(text, static_cast<float>(seconds));
+  }
 
   // What tests and the bot read.
   [[nodiscard]] const LevelFlowState& Flow() const { return flow_; }
   [[nodiscard]] const GridViewState& GridView() const { return gridView_; }
   [[nodiscard]] const core::LevelWords& Words() const { return words_; }
-  [[nodiscard]] const game::BoosterState& Boosters() const { return boosters_; }
-  [[nodiscard]] const game::CompletionState& Completion() const { return completion_; }
+  [[nodiscard]] const game::BoosterState& Boosters() const { return boosters_->State(); }
+  [[nodiscard]] const game::CompletionState& Completion() const { return completion_->State(); }
   [[nodiscard]] std::string user_language() const { return flow_.user_language; }
   // The level is built, nothing is animating and a swipe would be taken.
   [[nodiscard]] bool ReadyForSwipe() const;
 
  private:
   // game_page.cpp
-  void FindWidgets();
-  void BindButtons();
+  class NavigationBridge;
+  void RegisterHandlers();
   void SetTexts();
   void LoadContent();
-  void PlaySound(int channel, std::string_view clip);
-  [[nodiscard]] std::string Text(std::string_view key) const;
   [[nodiscard]] engine::Node* W(std::string_view name) const;
+  // A panel of the level (bucket, shop) took the back key.
+  bool PanelTookBack();
 
   // level_flow.cpp
   engine::Task ResetGamePage();
@@ -107,51 +157,16 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void RevealQuoteWord(std::int32_t slot, std::string_view shown);
   void DestroyQuoteSlots();
 
-  // progress/boosters.cpp
-  void SearchLetterButtonClick();
-  bool SearchLetterButtonUcretAl();
-  void ShuffleButtonClick();
-  void HintBucketButtonClick();
-  void CloseKova();
-  engine::Task BucketReward();
-  void SetBoosterBadges();
-  void IdleNudge();
-  [[nodiscard]] int SearchPrice() const;
-  [[nodiscard]] int ShufflePrice() const;
-  void OpenShopPlaceholder();
-  void CloseShopPlaceholder();
-
-  // progress/completion.cpp
-  engine::Task DialogSuccess(float delaytime);
-  engine::Task DialogSuccessSon(std::int32_t where);
-  engine::Task DialogSuccessDailyPuzzle(float delaytime);
-  void ClaimCollectButtonClick();
-  void ClaimCollectx2ButtonClick();
-  void completeNextButtonClick();
-  void completeRestartButtonClick();
-  void completeHomeButtonClick();
-  void NextChainPanel(std::string_view panel);
-  void ClosePlaceholderPanel();
-
-  // progress/coin_flights.cpp
-  void CollectCoins(int amount, engine::Node& from);
+  // coin_flights.cpp
   void FlyLettersToQuote(std::span<const std::int32_t> cells, std::int32_t slot, const std::string& shown);
   void FlyLettersToTarget(std::span<const std::int32_t> cells, engine::Node& target);
-  void SetCoinText();
 
   // Hooks for the parts that come later (interstitials, rewarded videos,
-  // offers, cloud upload, tutorial, home screen): they do nothing yet.
+  // cloud upload, tutorial): they do nothing yet.
   void RequestInterstitial() {}
   void showInterstitial();
   void RequestRewardedVideo() {}
   void CheckTutorial() {}
-  void showOneTimeOffer() { NextChainPanel("oneTimeOfferPanel"); }
-  void showGift() { NextChainPanel("giftPanel"); }
-  void showRateUs() { NextChainPanel("rateUsPanel"); }
-  void showWhatsappShare() { NextChainPanel("whatsappSharePanel"); }
-  void ShowWellcomePanel() { NextChainPanel("wellcomePanel"); }
-  void showDailyPuzzleUnlockPanel() { NextChainPanel("dailyUnlockPanel"); }
-  [[nodiscard]] bool CheckIfAppInstalled() const { return false; }
   void HideTutorial() {}
   void GetUserData() {}
   void SaveUserData() {}
@@ -165,19 +180,21 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   GridViewState gridView_;
   QuoteViewState quoteView_;
   core::LevelWords words_;
-  game::BoosterState boosters_;
-  game::CompletionState completion_;
-  // Where the dialog's reward widgets sit before they fly to the large-coin anchors.
-  std::vector<std::pair<engine::Node*, engine::Vec2>> rewardHomes_;
   mutable std::map<std::string, engine::Node*, std::less<>> widgets_;
   std::string warningText_;
   int warningGeneration_ = 0;
-  std::string placeholderReturn_;
   bool paused_ = false;
   bool iapOptimized_ = false;
-  std::unique_ptr<shell::FunctionNavigationHost> navHost_;
+  shell::ButtonBinder binder_;
+  shell::ButtonBinder::Outcome bindings_;
+  std::unique_ptr<NavigationBridge> navHost_;
   std::unique_ptr<shell::HomeNavigation> nav_;
-  void CreateNavigation();
+  std::unique_ptr<BoosterPart> boosters_;
+  std::unique_ptr<CompletionPart> completion_;
+  std::unique_ptr<ShopPart> shop_;
+  // The parts of the level, in the order they are asked for the back key and
+  // told of a level or home; navigation comes after them.
+  std::array<shell::ScenePart*, 3> levelParts_{};
 };
 
 }  // namespace pelorine::game

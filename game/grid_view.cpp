@@ -2,8 +2,10 @@
 // shuffle rebuild with flying tile copies, and the tile slides of a fall.
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "core/drop_in.h"
+#include "core/random_draws.h"
 #include "game/game_page.h"
 
 namespace pelorine::game {
@@ -134,7 +136,7 @@ engine::Task GamePage::GetGrid(float time) {
   }
   ++gridView_.ilksefer;
   gridView_.building = false;
-  boosters_.shuffling = false;
+  boosters_->SetShuffling(false);
   for (const char* name : {"backButton", "settingsButton", "shopButton"}) {
     if (engine::Node* node = W(name)) node->SetActive(true);
   }
@@ -165,7 +167,7 @@ void GamePage::AnimateMoves(const std::vector<core::TileMove>& moves, bool setsM
 }
 
 void GamePage::CheckAtLeastOneWord() {
-  if (boosters_.shuffling || gridView_.building) return;
+  if (boosters_->State().shuffling || gridView_.building) return;
   if (gridView_.grid.CheckAtLeastOneWord(words_.kalanKelimeler, flow_.user_language)) return;
   if (context_.services.log) context_.services.log->Info(core::kNoWordFoundLog);
   ShuffleMatrix();
@@ -174,9 +176,8 @@ void GamePage::CheckAtLeastOneWord() {
 // A fresh layout of the remaining words; copies of the old tiles fly to the
 // cells that take their letters, then the real tiles take over.
 void GamePage::ShuffleMatrix() {
-  boosters_.shuffling = true;
-  boosters_.buldumkelimebuttonid.clear();
-  boosters_.buldumkelimebuttonidindex = 0;
+  boosters_->SetShuffling(true);
+  boosters_->ClearMarks();
   if (gridView_.selection) gridView_.selection->Clear();
   RefreshWordField();
   // The generator may find no place for a long word; a layout that drops a
@@ -244,6 +245,13 @@ engine::Task GamePage::ShuffleRebuild() {
   for (engine::Node* clone : view.cloneLetterButton) GetEngine().Destroy(*clone);
   view.cloneLetterButton.clear();
   StartTask(GetGrid(0));
+}
+
+// The remaining words in a new order, laid out afresh.
+void GamePage::ShuffleGrid() {
+  std::mt19937 rng(random_->NextU32());
+  core::Shuffle(words_.kalanKelimeler, rng);
+  ShuffleMatrix();
 }
 
 void GamePage::DestroyTiles() {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "engine/backends/headless/headless_backend.h"
+#include "engine/json_writer.h"
 #include "game/game_page.h"
 #include "services/desktop_services.h"
 #include "services/scratch_folder.h"
@@ -53,8 +55,8 @@ class GameSceneFromStartup : public ::testing::Test {
 };
 
 TEST_F(GameSceneFromStartup, EveryButtonRunsTheHandlerTheRuleNames) {
-  const auto& bindings = page_->Navigation()->Bindings();
-  // Navigation bound these by the rule; the game screen bound the rest itself.
+  const auto& bindings = page_->Bindings();
+  // The one binder bound every button by the rule, navigation's among them.
   for (const auto& b : bindings.bound) EXPECT_EQ(b.handler, shell::HandlerFor(b.button)) << b.button;
   std::set<std::string> bound;
   for (const auto& b : bindings.bound) bound.insert(b.button);
@@ -82,6 +84,18 @@ TEST_F(GameSceneFromStartup, StarsFillUpToTheTappedOneAndCountIt) {
   nav.RateStarButtonClick(4);
   nav.RateStarButtonClick(1);
   EXPECT_EQ(nav.State().ratestarcount, 2);
+}
+
+// A full disk while the game scene is up is told to the player on the game
+// screen's warning banner, not only in the log.
+TEST_F(GameSceneFromStartup, AFullDiskShowsTheWarningOnTheGameScreen) {
+  std::filesystem::create_symlink("/dev/full", folder_.path() / save::kProbeFileName);
+  page_->Navigation()->MusicButtonClick();
+  auto* splash = engine_->FindController<shell::SplashScreen>();
+  const std::string nospace(splash->lclz.getString("nospace", page_->user_language()));
+  ASSERT_FALSE(nospace.empty());
+  EXPECT_NE(page_->StateJson().find("\"warning\":" + engine::JsonQuote(nospace)), std::string::npos);
+  std::filesystem::remove(folder_.path() / save::kProbeFileName);
 }
 
 }  // namespace

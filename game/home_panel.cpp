@@ -8,7 +8,6 @@ namespace pelorine::game {
 
 void GamePage::LoadHomePage() {
   flow_.stateback = 0;
-  completion_.dialogOpen = false;
   DestroyTiles();
   gridView_.grid = core::LetterGrid();
   gridView_.selection.reset();
@@ -30,56 +29,17 @@ void GamePage::LoadHomePage() {
                    std::to_string(context_.saveManager.getUserLevel(flow_.user_language)));
   }
   SetCoinText();
-  if (nav_) {
-    nav_->LoadHomePage();
-  } else if (context_.saveManager.getUserMusic() == 1) {
-    GetEngine().Audio().Stop(5);
-    PlaySound(0, "sounds/homeMusic");
-  }
+  for (shell::ScenePart* part : levelParts_) part->OnHome();
+  nav_->OnHome();
   // After navigation, which enables the home buttons: without levels they stay off.
   for (const char* name : {"startButton", "dailyPuzzleButton"}) {
     if (engine::Node* button = W(name)) button->interactable = playable;
   }
 }
 
-// Home and navigation borrow the level flow through a host made of callbacks.
-void GamePage::CreateNavigation() {
-  navHost_ = std::make_unique<shell::FunctionNavigationHost>(flow_.stateback);
-  navHost_->loadGamePage = [this](int level, std::string_view type) {
-    if (flow_.HasContent()) LoadGamePage(level, type);
-  };
-  navHost_->loadHomePage = [this] { LoadHomePage(); };
-  navHost_->setLevelText = [this](std::string_view type, int level) { SetLevelText(type, level); };
-  navHost_->destroyLetterTiles = [this] { DestroyTiles(); };
-  // Retention gifts come later; a player on level 1 goes straight into it.
-  navHost_->retentionCheck = [this] {
-    if (flow_.HasContent() && context_.saveManager.getUserLevel(flow_.user_language) == 1) {
-      LoadGamePage(-1, "normal");
-    } else {
-      LoadHomePage();
-    }
-  };
-  navHost_->playingDaily = [this] { return flow_.loadPlayType == "daily"; };
-  navHost_->loadLevel = [this] { return flow_.loadlevel; };
-  nav_ = std::make_unique<shell::HomeNavigation>(*this, GetEngine(), *navHost_);
-  nav_->Create();
-  nav_->ReadPlayerState();
-}
-
+// The back button: a panel of the level, else navigation.
 void GamePage::HandleBackPress() {
-  engine::Node* kova = W("kovaPanel");
-  engine::Node* shop = W("shopPage");
-  if (kova != nullptr && kova->Active()) {
-    CloseKova();
-  } else if (shop != nullptr && shop->Active()) {
-    shop->SetActive(false);
-  } else if (nav_) {
-    nav_->HandleBackPress();
-  } else if (flow_.stateback != 0) {
-    LoadHomePage();
-  } else {
-    GetEngine().Quit();
-  }
+  if (!PanelTookBack()) nav_->HandleBackPress();
 }
 
 }  // namespace pelorine::game

@@ -54,13 +54,7 @@ void GamePage::LoadGamePage(std::int32_t levelno, std::string_view playType) {
   for (const char* name : {"backButton", "settingsButton", "shopButton"}) Show(W(name), false);
   if (engine::Node* quote = W("foundWordsPanel")) quote->scale = {0, 0};
   if (engine::Node* bar = W("hintSubjectPanel")) bar->scale = {0, 1};
-  for (const char* name : {"claimCollectButton", "claimCollectx2Button", "claimPanel"}) {
-    if (engine::Node* node = W(name)) {
-      node->interactable = true;
-      node->scale = {1, 1};
-    }
-  }
-  completion_ = {};
+  for (shell::ScenePart* part : levelParts_) part->OnLevelStart();
   SetCoinText();
 
   if (flow_.loadPlayType == "normal") {
@@ -91,7 +85,7 @@ void GamePage::LoadGamePage(std::int32_t levelno, std::string_view playType) {
   RequestRewardedVideo();
 
   if (flow_.loadPlayType != "daily" && core::totallevel(flow_.catalogue.size()) < flow_.userlevelno) {
-    StartTask(DialogSuccessSon(2));
+    StartTask(completion_->DialogSuccessSon(2));
     return;
   }
   StartTask(ResetGamePage());
@@ -125,9 +119,6 @@ engine::Task GamePage::ResetGamePage() {
   gridView_.o_lettersToType.clear();
   gridView_.movebitti = 0;
   gridView_.fallingTiles = 0;
-  boosters_.buldumkelimebuttonid.clear();
-  boosters_.buldumkelimebuttonidindex = 0;
-  boosters_.shuffling = false;
   DestroyQuoteSlots();
   words_ = {};
   flow_.kayitliBulunanKelimeler.clear();
@@ -195,9 +186,7 @@ engine::Task GamePage::PreparePage() {
   words_.kelimeler = flow_.kelimeler;
   words_.kalanKelimeler = flow_.kelimeler;
   if (engine::Node* bucket = W("hintBucketText")) bucket->SetText("0");
-  boosters_.freesearchcount = save.getUserFreeSearch(language);
-  boosters_.freeshufflecount = save.getUserFreeShuffle(language);
-  SetBoosterBadges();
+  boosters_->LoadFreeCounts();
   if (engine::Node* banner = W("mainSubjectPanel")) {
     banner->SetActive(true);
     banner->scale = {0, 0};
@@ -215,8 +204,8 @@ engine::Task GamePage::SaveLevel() {
   co_await engine::Wait(0.2);
   if (flow_.loadlevel == -1 && flow_.loadPlayType == "normal" && flow_.userlevelno > 3 &&
       !words_.kalanKelimeler.empty()) {
-    (void)context_.saveManager.saveLevel(gridView_.grid.GridString(), words_.kalanKelimeler,
-                                         flow_.userlevelno, flow_.user_language);
+    Logged(context_.saveManager.saveLevel(gridView_.grid.GridString(), words_.kalanKelimeler,
+                                          flow_.userlevelno, flow_.user_language));
   }
 }
 
@@ -235,7 +224,7 @@ void GamePage::CheckLevelSolved() {
   auto& save = context_.saveManager;
   const std::string& language = flow_.user_language;
   if (flow_.loadlevel == -1 && flow_.loadPlayType == "normal" && flow_.levelbitti == 0) {
-    (void)save.updateUserLevel(language);
+    Logged(save.updateUserLevel(language));
     ++flow_.levelcompletedsinceappopen;
     const float played = static_cast<float>(GetEngine().Time()) - flow_.araReklamStartTime;
     if (played > 120 && save.getPurchasePremium() == 0 && flow_.userlevelno > 20) flow_.arareklam = 1;
@@ -248,22 +237,22 @@ void GamePage::CheckLevelSolved() {
   if (flow_.loadPlayType == "daily") {
     const auto now = GetEngine().Clock().Now();
     if (now.day == flow_.loadlevel) {
-      (void)save.addDailyPuzzleSolvedDay(now.day, now.month, language);
+      Logged(save.addDailyPuzzleSolvedDay(now.day, now.month, language));
     } else {
-      (void)save.updateDailyPuzzleSolvedDay(flow_.loadlevel, now.month, language);
+      Logged(save.updateDailyPuzzleSolvedDay(flow_.loadlevel, now.month, language));
     }
-    StartTask(DialogSuccessDailyPuzzle(1.2f));
+    StartTask(completion_->DialogSuccessDailyPuzzle(1.2f));
   } else if (core::totallevel(flow_.catalogue.size()) < save.getUserLevel(language)) {
-    StartTask(DialogSuccessSon(1));
+    StartTask(completion_->DialogSuccessSon(1));
   } else {
-    StartTask(DialogSuccess(1.2f));
+    StartTask(completion_->DialogSuccess(1.2f));
   }
   if (flow_.loadlevel == -1 && flow_.loadPlayType == "normal" && flow_.userlevelno > 3) {
-    (void)save.deleteSavedLevel(flow_.userlevelno, language);
-    (void)save.deleteHintLetters(flow_.userlevelno, language);
+    Logged(save.deleteSavedLevel(flow_.userlevelno, language));
+    Logged(save.deleteHintLetters(flow_.userlevelno, language));
   }
 }
 
-void GamePage::showInterstitial() { StartTask(DialogSuccess(0)); }
+void GamePage::showInterstitial() { StartTask(completion_->DialogSuccess(0)); }
 
 }  // namespace pelorine::game

@@ -15,7 +15,7 @@ std::string NoteClip(std::int32_t note) { return "sounds/note_sound_" + std::to_
 }  // namespace
 
 void GamePage::ControlTouchInput() {
-  if (!gridView_.selection || gridView_.building || boosters_.shuffling) return;
+  if (!gridView_.selection || gridView_.building || boosters_->State().shuffling) return;
   const engine::PointerInput& in = GetEngine().Input();
   core::SwipeSelection& selection = *gridView_.selection;
   if (in.WentDown()) {
@@ -117,10 +117,7 @@ void GamePage::IncorrectAll(std::span<const std::int32_t> cells) {
     ScaleTo(node, 1, 0.05f);
   }
   // Finder marks stay orange through a wrong swipe.
-  for (std::int32_t i = 0; i < boosters_.buldumkelimebuttonidindex; ++i) {
-    const auto tile = static_cast<std::size_t>(boosters_.buldumkelimebuttonid[static_cast<std::size_t>(i)]);
-    gridView_.LetterButton[tile]->image.sprite = "images/tile_orange";
-  }
+  boosters_->ShowMarks();
 }
 
 void GamePage::FoundWord(const core::Judgement& judgement, const core::EnteredWord& entered) {
@@ -145,11 +142,7 @@ void GamePage::FoundWord(const core::Judgement& judgement, const core::EnteredWo
   gridView_.grid.RemoveFoundTiles(entered.cells);
   const std::vector<core::TileMove> moves = gridView_.grid.DropTilesAbove(entered.cells);
   if (!judgement.praiseKey.empty()) ShowPraise(judgement.praiseKey);
-  for (const std::int32_t tile : boosters_.buldumkelimebuttonid) {
-    gridView_.LetterButton[static_cast<std::size_t>(tile)]->image.sprite = "images/tile_blue";
-  }
-  boosters_.buldumkelimebuttonid.clear();
-  boosters_.buldumkelimebuttonidindex = 0;
+  boosters_->UnmarkTiles();
   if (moves.empty()) {
     gridView_.movebitti = 1;
   } else {

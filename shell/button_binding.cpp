@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/node.h"
@@ -81,17 +82,22 @@ HandlerRef HandlerFor(std::string_view buttonName) {
 }
 
 void ButtonBinder::Add(std::string handler, std::function<void()> run) {
-  plain_[std::move(handler)] = std::move(run);
+  if (plain_.contains(handler) || indexed_.contains(handler))
+    throw std::logic_error("two handlers registered as " + handler);
+  plain_.emplace(std::move(handler), std::move(run));
 }
 
 void ButtonBinder::AddIndexed(std::string handler, std::function<void(int)> run) {
-  indexed_[std::move(handler)] = std::move(run);
+  if (plain_.contains(handler) || indexed_.contains(handler))
+    throw std::logic_error("two handlers registered as " + handler);
+  indexed_.emplace(std::move(handler), std::move(run));
 }
 
-ButtonBinder::Outcome ButtonBinder::BindAll(engine::Node& root, bool rebind) const {
+ButtonBinder::Outcome ButtonBinder::BindAll(engine::Node& root) const {
   Outcome outcome;
   const std::function<void(engine::Node&)> visit = [&](engine::Node& node) {
-    if (node.Kind() == engine::NodeKind::Button && (rebind || !node.onClick)) {
+    if (node.Kind() == engine::NodeKind::Button) {
+      if (node.onClick) throw std::logic_error("button " + node.Name() + " was bound before the binder ran");
       HandlerRef ref = HandlerFor(node.Name());
       std::function<void()> run;
       if (ref.argument) {

@@ -1,6 +1,7 @@
 // Which handler each button of the game scene runs: its own name with "Click"
 // appended and the first letter raised, four lower-case handlers, and a short
-// table of exceptions. The binder wires a scene's buttons by that rule.
+// table of exceptions. The binder wires a scene's buttons by that rule; it is
+// the scene's only way of binding a button.
 #pragma once
 
 #include <functional>
@@ -28,6 +29,8 @@ HandlerRef HandlerFor(std::string_view buttonName);
 
 class ButtonBinder {
  public:
+  // A handler name registered twice would leave one part's handler silently
+  // dead: both throw std::logic_error then.
   void Add(std::string handler, std::function<void()> run);
   void AddIndexed(std::string handler, std::function<void(int)> run);
 
@@ -39,9 +42,9 @@ class ButtonBinder {
     std::vector<Bound> bound;
     std::vector<Bound> missing;  // the rule names a handler nobody registered
   };
-  // Binds every button in `root`'s subtree; buttons already bound are left alone
-  // unless `rebind` holds.
-  Outcome BindAll(engine::Node& root, bool rebind = false) const;
+  // Binds every button in `root`'s subtree. A button bound some other way
+  // first is a second binding mechanism: std::logic_error.
+  Outcome BindAll(engine::Node& root) const;
 
  private:
   std::map<std::string, std::function<void()>, std::less<>> plain_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/node.h"
 
@@ -60,6 +61,22 @@ TEST(ButtonBinder, BindsByTheRuleAndReportsButtonsWithoutAHandler) {
   lang.onClick();
   EXPECT_EQ(started, 1);
   EXPECT_EQ(chosen, 7);
+}
+
+// Two parts answering one button, or a button bound outside the binder, would
+// leave one handler dead depending on call order: both are refused.
+TEST(ButtonBinder, RefusesASecondHandlerForOneButton) {
+  ButtonBinder binder;
+  binder.Add("ShopButtonClick", [] {});
+  EXPECT_THROW(binder.Add("ShopButtonClick", [] {}), std::logic_error);
+  EXPECT_THROW(binder.AddIndexed("ShopButtonClick", [](int) {}), std::logic_error);
+  binder.AddIndexed("LangSelectButtonClick", [](int) {});
+  EXPECT_THROW(binder.Add("LangSelectButtonClick", [] {}), std::logic_error);
+
+  engine::Node root("root", engine::NodeKind::Panel);
+  auto& shop = root.AddChild(std::make_unique<engine::Node>("shopButton", engine::NodeKind::Button));
+  shop.onClick = [] {};
+  EXPECT_THROW((void)binder.BindAll(root), std::logic_error);
 }
 
 }  // namespace

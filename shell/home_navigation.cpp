@@ -3,6 +3,7 @@
 #include <array>
 
 #include "services/build_settings.h"
+#include "shell/failed_save.h"
 #include "shell/splash_screen.h"
 #include "texts/text_keys.h"
 
@@ -48,8 +49,8 @@ int BannerHeightForDpi(float dpi) {
   return 200;
 }
 
-HomeNavigation::HomeNavigation(engine::SceneController& owner, engine::Engine& engine, NavigationHost& host)
-    : owner_(owner), engine_(engine), host_(host) {}
+HomeNavigation::HomeNavigation(SceneContext scene, NavigationHost& host)
+    : ScenePart(scene), owner_(scene.owner), engine_(scene.engine), host_(host) {}
 
 engine::Node* HomeNavigation::Find(std::string_view name) const { return engine_.FindNode(name); }
 
@@ -71,7 +72,7 @@ void HomeNavigation::SetText(std::string_view name, std::string_view text) const
 }
 
 void HomeNavigation::Logged(const Status& status) const {
-  if (!status && services_ != nullptr) services_->log->Error("Could not save: " + status.error().message);
+  LogFailedSave(services_ != nullptr ? services_->log.get() : nullptr, status);
 }
 
 void HomeNavigation::Click() const {
@@ -108,13 +109,6 @@ void HomeNavigation::Create() {
   }
   engine_.SetTargetFrameRate(60);
   state_.bannershow = 0;
-  RegisterHandlers();
-  bindings_ = binder_.BindAll(engine_.SceneRoot());
-  if (services_ != nullptr) {
-    for (const auto& missing : bindings_.missing) {
-      services_->log->Warning("No handler " + missing.handler.name + " for button " + missing.button);
-    }
-  }
   if (engine::Node* shopBackground = Find("shopPageBackground"))
     shopBackground->image.sprite = kHomeBackground;
   engine_.Audio().SetVolume(kHomeMusicChannel, 0.3f);
@@ -277,9 +271,25 @@ void HomeNavigation::noAdsContinueButtonClick() { Show("noAdsIapPanel", false); 
 
 void HomeNavigation::OpenPlaceholder(std::string_view panel) {
   Click();
+  OpenOverlay(panel);
+}
+
+void HomeNavigation::OpenOverlay(std::string_view panel) {
   for (std::string_view hidden : {"shopCoinPanel", "settingsButton", "levelsButton"}) Show(hidden, false);
   Show("backButton", true);
   Show(panel, true);
+}
+
+void HomeNavigation::CloseOverlay(std::string_view panel) {
+  Show(panel, false);
+  for (std::string_view shown : {"shopCoinPanel", "shopButton", "settingsButton"}) Show(shown, true);
+  Enable("shopButton", true);
+  if (host_.stateback() == 0) {
+    Show("backButton", false);
+    Show("levelsButton", true);
+  } else if (!Shown("successPanel")) {
+    Show("backButton", true);
+  }
 }
 
 void HomeNavigation::AddState(engine::JsonObjectWriter& json) const {

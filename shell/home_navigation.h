@@ -4,6 +4,8 @@
 // forwards to it.
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "services/service_context.h"
 #include "shell/button_binding.h"
 #include "shell/navigation_host.h"
+#include "shell/scene_part.h"
 #include "texts/localizable.h"
 
 namespace pelorine::shell {
@@ -45,14 +48,49 @@ inline constexpr int kNoAdsLevel = 12;
 // Banner height kept free for the given screen density (dots per inch).
 int BannerHeightForDpi(float dpi);
 
-class HomeNavigation {
+class HomeNavigation final : public ScenePart {
  public:
-  // `owner` owns the tweens and sequences started here.
-  HomeNavigation(engine::SceneController& owner, engine::Engine& engine, NavigationHost& host);
+  // Widgets this part looks up that the game scene holds, and those of
+  // panels still to come, which it does without until they arrive.
+  static constexpr std::string_view kWidgets[] = {
+      // home and the top bar
+      "homePanel", "gamePanel", "topBarPanel", "backgroundImage", "startButton", "dailyPuzzleButton",
+      "levelsButton", "levelText", "coinText", "backButton", "settingsButton", "shopButton", "shopCoinPanel",
+      "successPanel",
+      // settings and languages
+      "settingsPanel", "settingsText", "closeSetButton", "musicButton", "musicText", "soundButton",
+      "soundText", "notificationButton", "notificationText", "facebookButton", "facebookButtonText",
+      "deviceIDText", "languageButton", "languageButtonText", "languagePanel", "languageText",
+      "closeLangButton", "languageButtons0", "languageButtons32",
+      // placeholders, the save notice, the no-ads and forced-update panels
+      "shopPage", "dailyPuzzlePanel", "dailyPuzzlePanelTitle", "levelsPanel", "levelsPanelTitle",
+      "cloudSavePanel", "cloudSavePanelTitle", "saveNoticePanel", "saveNoticeText", "noAdsIapPanel",
+      "noAdsTitleText", "noAdsWhatText", "noAdsContinueButton", "noAdsContinueButtonText", "forceUpdatePanel",
+      "forceUpdateText", "forceUpdateButton", "forceUpdateButtonText", "rateUsPanel", "whatsappSharePanel"};
+  static constexpr std::string_view kLaterWidgets[] = {
+      // the shop's video offer, restore button and premium panel, the notch
+      "watchVideoPanel", "watchVideoText", "watchVideoButton", "watchVideoCoinText", "watchVideoCoinImage",
+      "watchVideoCloseButton", "shopPageverticalHolderPanel", "premiumPanel", "shopPageBackground",
+      "notchPanel", "restoreButton",
+      // the real rate-us and share panels
+      "rateButton", "rateInfoText", "whatsappShareButton", "whatsappShareButtonText",
+      "whatsappShareCancelButton", "whatsappShareCancelButtonText", "whatsappShareCoinImage",
+      "whatsappShareCoinText", "whatsappShareIconButton", "whatsappShareInfoText", "whatsappShareNextButton",
+      "whatsappShareNextButtonText", "whatsappShareTitleText", "rateStarButtons0", "rateStarButtons4"};
 
-  // Creation: widgets, bindings (the owner adds its own handlers to Binder()
-  // first), audio clips, the notch panel.
+  HomeNavigation(SceneContext scene, NavigationHost& host);
+
+  // Creation: widgets, audio clips, the notch panel.
   void Create();
+  void RegisterHandlers(ButtonBinder& binder) override;
+  void OnHome() override { LoadHomePage(); }
+  // Takes the back key that no panel of the level took: home, or quit.
+  bool OnBackKey() override {
+    CheckBackKey();
+    return true;
+  }
+  void AddState(engine::JsonObjectWriter& json) const override;
+  [[nodiscard]] std::span<const std::string_view> WidgetNames() const override { return kWidgets; }
   // Start, steps 1-5: the remote values, the player's language, switches and
   // premium flag, the banner height.
   void ReadPlayerState();
@@ -74,7 +112,6 @@ class HomeNavigation {
   void CloseLanguage();
   void LangSelectButtonClick(int buttonIndex);
   void StartButtonClick();
-  void BackButtonClick() { HandleBackPress(); }
   void ForceUpdateButtonClick();
   void noAdsContinueButtonClick();
 
@@ -88,19 +125,18 @@ class HomeNavigation {
   void WhatsappShareNextButtonClick();
   void WhatsappShareCancelButtonClick();
 
-  // Placeholders until the daily puzzle, levels map and shop exist.
+  // Placeholders until the daily puzzle and levels map exist.
   void DailyPuzzleButtonClick() { OpenPlaceholder("dailyPuzzlePanel"); }
   void LevelsButtonClick() { OpenPlaceholder("levelsPanel"); }
-  void ShopButtonClick() { OpenPlaceholder("shopPage"); }
+  // An overlay panel over home or the level: the top bar gives way to the back button.
+  void OpenOverlay(std::string_view panel);
+  // The overlay goes and the top bar comes back as home or the level had it.
+  void CloseOverlay(std::string_view panel);
 
   [[nodiscard]] NavigationState& State() { return state_; }
-  [[nodiscard]] ButtonBinder& Binder() { return binder_; }
-  [[nodiscard]] const ButtonBinder::Outcome& Bindings() const { return bindings_; }
   [[nodiscard]] SplashScreen* Splash() const { return splash_; }
   // Names of the shown overlay panels, in scene order (for the state line).
   [[nodiscard]] std::vector<std::string> ShownPanels() const;
-  // This part's fields on the scripted state line.
-  void AddState(engine::JsonObjectWriter& json) const;
 
  private:
   engine::Node* Find(std::string_view name) const;
@@ -117,7 +153,6 @@ class HomeNavigation {
   void RefreshFacebookLabel() const;
   // A save that failed is logged; the change stays in memory.
   void Logged(const Status& status) const;
-  void RegisterHandlers();
   engine::Task ShareSequence();
   [[nodiscard]] int SavedLevel() const;
 
@@ -128,8 +163,6 @@ class HomeNavigation {
   services::ServiceContext* services_ = nullptr;
   texts::Localizable lclz_;
   NavigationState state_;
-  ButtonBinder binder_;
-  ButtonBinder::Outcome bindings_;
 };
 
 }  // namespace pelorine::shell

@@ -1,9 +1,11 @@
 // The handlers of this part, registered under the names the binding rule gives.
+// The back and shop buttons belong to the game screen, which hands what is
+// left over to HandleBackPress and OpenOverlay.
 #include "shell/home_navigation.h"
 
 namespace pelorine::shell {
 
-void HomeNavigation::RegisterHandlers() {
+void HomeNavigation::RegisterHandlers(ButtonBinder& binder) {
   struct Plain {
     const char* name;
     void (HomeNavigation::*run)();
@@ -17,7 +19,6 @@ void HomeNavigation::RegisterHandlers() {
       {"LanguageButtonClick", &HomeNavigation::LanguageButtonClick},
       {"CloseLanguage", &HomeNavigation::CloseLanguage},
       {"StartButtonClick", &HomeNavigation::StartButtonClick},
-      {"BackButtonClick", &HomeNavigation::BackButtonClick},
       {"HandleBackPress", &HomeNavigation::HandleBackPress},
       {"ForceUpdateButtonClick", &HomeNavigation::ForceUpdateButtonClick},
       {"noAdsContinueButtonClick", &HomeNavigation::noAdsContinueButtonClick},
@@ -28,11 +29,10 @@ void HomeNavigation::RegisterHandlers() {
       {"WhatsappShareCancelButtonClick", &HomeNavigation::WhatsappShareCancelButtonClick},
       {"DailyPuzzleButtonClick", &HomeNavigation::DailyPuzzleButtonClick},
       {"LevelsButtonClick", &HomeNavigation::LevelsButtonClick},
-      {"ShopButtonClick", &HomeNavigation::ShopButtonClick},
   };
-  for (const Plain& p : plain) binder_.Add(p.name, [this, run = p.run] { (this->*run)(); });
+  for (const Plain& p : plain) binder.Add(p.name, [this, run = p.run] { (this->*run)(); });
   // Cloud sign-in comes later; until then the button signs in and out.
-  binder_.Add("FacebookButtonClick", [this] {
+  binder.Add("FacebookButtonClick", [this] {
     if (services_ == nullptr) return;
     if (services_->facebook->IsSignedIn()) {
       services_->facebook->SignOut();
@@ -44,8 +44,8 @@ void HomeNavigation::RegisterHandlers() {
       RefreshFacebookLabel();
     });
   });
-  binder_.AddIndexed("LangSelectButtonClick", [this](int i) { LangSelectButtonClick(i); });
-  binder_.AddIndexed("RateStarButtonClick", [this](int i) { RateStarButtonClick(i); });
+  binder.AddIndexed("LangSelectButtonClick", [this](int i) { LangSelectButtonClick(i); });
+  binder.AddIndexed("RateStarButtonClick", [this](int i) { RateStarButtonClick(i); });
 }
 
 }  // namespace pelorine::shell

@@ -16,9 +16,10 @@ std::string ShellSaveHooks::getString(std::string_view key, std::string_view lan
   return std::string(lclz_.getString(key, language));
 }
 
+// The game screen shows the warnings while it lives; without one they go to the log.
 void ShellSaveHooks::showWarning(std::string_view text, int seconds) {
-  if (banner_ != nullptr) {
-    banner_->showWarning(text, seconds);
+  if (auto* banner = engine_.FindController<save::WarningBanner>()) {
+    banner->showWarning(text, seconds);
   } else {
     log_.Warning(std::string(text));
   }

@@ -26,9 +26,6 @@ class ShellSaveHooks final : public save::SceneQuery,
   ShellSaveHooks(const engine::Engine& engine, services::AnalyticsService& analytics, services::Log& log)
       : engine_(engine), analytics_(analytics), log_(log) {}
 
-  // The game screen shows the warnings while it lives; without one they go to the log.
-  void SetWarningBanner(save::WarningBanner* banner) { banner_ = banner; }
-
   [[nodiscard]] std::string ActiveSceneName() const override;
   void NotEnoughDiskSpace() override;
   void NotEnoughDiskSpaceOriginal() override;
@@ -41,7 +38,6 @@ class ShellSaveHooks final : public save::SceneQuery,
   services::AnalyticsService& analytics_;
   services::Log& log_;
   texts::Localizable lclz_;
-  save::WarningBanner* banner_ = nullptr;
 };
 
 }  // namespace pelorine::shell

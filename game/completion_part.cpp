@@ -1,0 +1,207 @@
+// The completion dialog's buttons, the Next chain and the end-of-content and daily dialogs.
+#include "game/completion_part.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/city_list.h"
+#include "game/game_page.h"
+#include "texts/text_keys.h"
+
+namespace pelorine::game {
+namespace {
+
+constexpr std::array<std::int32_t, 2> gift_array{7, 19};
+constexpr std::int32_t rateuslevel = 16;
+constexpr std::int32_t whatsappsharelevel = 25;
+constexpr std::int32_t wellcomelevel = 13;
+constexpr std::int32_t dailyUnlockLevel = 8;
+constexpr std::array<std::int32_t, 4> onetimeoffer_array{51, 211, 451, 1201};
+
+void Show(engine::Node* node, bool shown) {
+  if (node != nullptr) node->SetActive(shown);
+}
+
+}  // namespace
+
+void CompletionPart::RegisterHandlers(shell::ButtonBinder& binder) {
+  binder.Add("ClaimCollectButtonClick", [this] { ClaimCollectButtonClick(); });
+  binder.Add("completeNextButtonClick", [this] { completeNextButtonClick(); });
+  binder.Add("completeRestartButtonClick", [this] { completeRestartButtonClick(); });
+  binder.Add("completeHomeButtonClick", [this] { completeHomeButtonClick(); });
+  binder.Add("PlaceholderContinueButtonClick", [this] { ClosePlaceholderPanel(); });
+  // Rewarded videos come with the ads; until then only the doubled claim has a button.
+  binder.AddIndexed("watchVideoButtonClick", [this](int purpose) {
+    if (purpose == 5) ClaimCollectx2ButtonClick();
+  });
+}
+
+void CompletionPart::OnLevelStart() {
+  for (const char* name : {"claimCollectButton", "claimCollectx2Button", "claimPanel"}) {
+    if (engine::Node* node = W(name)) {
+      node->interactable = true;
+      node->scale = {1, 1};
+    }
+  }
+  state_ = {};
+}
+
+void CompletionPart::ClaimCollectButtonClick() {
+  if (state_.claimed) return;
+  state_.claimed = true;
+  PlaySound(1, "sounds/buttonSound");
+  if (engine::Node* halo = W("RotationBackImage")) ScaleTo(*halo, 0, 0.1f).SetDelay(0.6f);
+  if (engine::Node* next = W("completeNextButton")) {
+    next->SetActive(true);
+    next->scale = {0, 0};
+    ScaleTo(*next, 1, 0.5f).SetDelay(0.7f);
+  }
+  if (engine::Node* panel = W("claimPanel")) ScaleTo(*panel, 0, 0.2f);
+  const std::int32_t L = Page().Flow().userlevelno;
+  if (L % 10 == 0) {
+    for (const char* name : {"claimCollectButton", "claimCollectx2Button"}) {
+      if (engine::Node* node = W(name)) node->interactable = false;
+    }
+    const bool doubled = state_.claimButtonType == "claimx2";
+    const int amount = progress::ClaimAmount(doubled, Page().iapOptimized());
+    if (doubled) state_.claimButtonType = "claim";
+    Logged(Save().updateUserCoin(amount, Language()));
+    if (engine::Node* coins = W("earnCoinPanel")) Page().CollectCoins(amount, *coins);
+    for (const char* name : {"goldBarPanel", "pictureBarPanel"}) {
+      if (engine::Node* node = W(name)) ScaleTo(*node, 1, 0.5f).SetDelay(0.7f);
+    }
+    if (engine::Node* label = W("goldBarText")) label->SetText(Text(texts::text_keys::kCompletelower));
+    DelayedCall(0.5f, [this] { PlaySound(3, "sounds/collectSound"); });
+  } else {
+    if (engine::Node* overlay = W("overlayBackgroundImage")) {
+      FadeTo(*overlay, 0, 2).OnComplete([overlay] { overlay->SetActive(false); });
+    }
+    for (const char* name : {"pictureBarPanel", "goldBarPanel"}) {
+      if (engine::Node* node = W(name)) ScaleTo(*node, 1, 0.5f).SetDelay(0.7f);
+    }
+    if (engine::Node* label = W("pictureBarText")) label->SetText(Text(texts::text_keys::kCompletelower));
+    const std::int32_t saved = Save().getUserLevel(Language());
+    if (engine::Node* back = W("backgroundImage"))
+      back->image.sprite = "city/" + core::CityList::getCityImage(saved);
+    PlaySound(1, "sounds/changeBackgroundSound");
+  }
+}
+
+// The doubled claim needs a rewarded video; until the ads arrive it pays plain.
+void CompletionPart::ClaimCollectx2ButtonClick() { ClaimCollectButtonClick(); }
+
+void CompletionPart::completeNextButtonClick() {
+  PlaySound(1, "sounds/buttonSound");
+  const std::int32_t L = Page().Flow().userlevelno;
+  const bool current = Page().Flow().loadlevel == -1;
+  int k = 0;
+  if (current && std::find(gift_array.begin(), gift_array.end(), L) != gift_array.end()) {
+    showGift();
+    ++k;
+  }
+  if (current && L == rateuslevel) {
+    showRateUs();
+    ++k;
+  }
+  if (current && L == whatsappsharelevel && CheckIfAppInstalled()) {
+    showWhatsappShare();
+    ++k;
+  }
+  if (current && L == wellcomelevel && Page().iapOptimized()) {
+    ShowWellcomePanel();
+    ++k;
+  }
+  if (current && L == dailyUnlockLevel) {
+    showDailyPuzzleUnlockPanel();
+    ++k;
+  }
+  if (std::find(onetimeoffer_array.begin(), onetimeoffer_array.end(), L) != onetimeoffer_array.end()) {
+    showOneTimeOffer();
+  } else if (k == 0) {
+    if (L > 20 && L % 32 == 3 && current) {
+      showGift();
+    } else {
+      Page().LoadGamePage(-1, "normal");
+    }
+  }
+}
+
+// Panels of later features stand in as a title and a button that goes on.
+void CompletionPart::NextChainPanel(std::string_view panel) {
+  Show(W("successPanel"), false);
+  state_.dialogOpen = false;
+  if (engine::Node* node = W(panel)) {
+    node->SetActive(true);
+    if (node->Find("placeholderPanelTitle") == nullptr) return;
+  }
+}
+
+void CompletionPart::ClosePlaceholderPanel() {
+  for (const char* name : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
+                           "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+    Show(W(name), false);
+  }
+  Page().LoadGamePage(-1, "normal");
+}
+
+engine::Task CompletionPart::DialogSuccessSon(std::int32_t where) {
+  state_.dialogOpen = true;
+  co_await engine::Wait(1.2);
+  (void)where;  // analytics of the last level come with the event catalogue
+  Page().ClearGrid();
+  Show(W("successPanel"), true);
+  Show(W("successFramePanel"), false);
+  Show(W("completeNextButton"), false);
+  Show(W("claimPanel"), false);
+  if (engine::Node* info = W("sonInfoText")) info->SetText(Text(texts::text_keys::kSonboluminfo));
+  if (engine::Node* son = W("successSonPanel")) {
+    son->SetActive(true);
+    son->scale = {0, 0};
+    ScaleTo(*son, 1, 0.5f);
+  }
+  Show(W("hintPanel"), false);
+  Show(W("backButton"), false);
+  if (engine::Node* back = W("letterPanelBack")) FadeTo(*back, 0, 0.5f);
+  state_.outcome = "end";
+  if (Save().getUserMusic() == 1) {
+    auto& audio = Engine().Audio();
+    audio.Stop(5);
+    audio.Play(5, "sounds/gameMusic", true, 0);
+    audio.FadeVolume(5, 1, 15);
+    audio.Play(1, "sounds/successLastSound");
+  }
+}
+
+// The daily calendar's own dialog comes later; the solve is already booked.
+engine::Task CompletionPart::DialogSuccessDailyPuzzle(float delaytime) {
+  state_.dialogOpen = true;
+  co_await engine::Wait(delaytime);
+  Page().ClearGrid();
+  state_.outcome = "daily";
+  state_.dialogOpen = false;
+  Page().LoadHomePage();
+}
+
+void CompletionPart::completeRestartButtonClick() {
+  PlaySound(1, "sounds/buttonSound");
+  if (Save().getUserMusic() == 1) {
+    Engine().Audio().Stop(5);
+    PlaySound(0, "sounds/homeMusic");
+    Engine().Audio().Stop(1);
+  }
+  Logged(Save().resetTables(Language()));
+  Page().SetLevelText("normal", Save().getUserLevel(Language()));
+  Page().LoadHomePage();
+}
+
+void CompletionPart::completeHomeButtonClick() {
+  PlaySound(1, "sounds/buttonSound");
+  if (Save().getUserMusic() == 1) {
+    Engine().Audio().Stop(5);
+    PlaySound(0, "sounds/homeMusic");
+    Engine().Audio().Stop(1);
+  }
+  Page().LoadHomePage();
+}
+
+}  // namespace pelorine::game

@@ -1,0 +1,38 @@
+// What home and navigation ask of the game screen, answered by GamePage's
+// level flow: navigation sits below the game scene and knows it only as
+// this host.
+#pragma once
+
+#include "game/game_page.h"
+#include "shell/navigation_host.h"
+
+namespace pelorine::game {
+
+class GamePage::NavigationBridge final : public shell::NavigationHost {
+ public:
+  explicit NavigationBridge(GamePage& page) : page_(page) {}
+
+  int& stateback() override { return page_.flow_.stateback; }
+  void LoadGamePage(int level, std::string_view playType) override {
+    if (page_.flow_.HasContent()) page_.LoadGamePage(level, playType);
+  }
+  void LoadHomePage() override { page_.LoadHomePage(); }
+  void SetLevelText(std::string_view playType, int level) override { page_.SetLevelText(playType, level); }
+  void HideTutorial() override { page_.HideTutorial(); }
+  void DestroyLetterTiles() override { page_.DestroyTiles(); }
+  // Retention gifts come later; a player on level 1 goes straight into it.
+  void checkRetentionGold() override {
+    if (page_.flow_.HasContent() && page_.context_.saveManager.getUserLevel(page_.flow_.user_language) == 1) {
+      page_.LoadGamePage(-1, "normal");
+    } else {
+      page_.LoadHomePage();
+    }
+  }
+  [[nodiscard]] bool PlayingDaily() const override { return page_.flow_.loadPlayType == "daily"; }
+  [[nodiscard]] int loadlevel() const override { return page_.flow_.loadlevel; }
+
+ private:
+  GamePage& page_;
+};
+
+}  // namespace pelorine::game
