@@ -5,66 +5,35 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/script.h"
-#include "app/script_runner.h"
-#include "app/users_db_owner.h"
-#include "engine/backends/headless/headless_backend.h"
+#include "app/headless_game.h"
 #include "game/game_page.h"
-#include "services/desktop_services.h"
-#include "services/scratch_folder.h"
 
 namespace pelorine::app {
 namespace {
 
-// A headless game on the fixture catalogue, its record at a chosen level.
-class FixtureGame {
+// A headless game on the fixture catalogue (or the shipped one), its record
+// at a chosen level, booted into the game scene.
+HeadlessGame::Options FixtureOptions(int savedLevel, bool fixtureCatalogue) {
+  HeadlessGame::Options options;
+  options.savedLevel = savedLevel;
+  if (fixtureCatalogue) options.resourceRoots.emplace_back(PELORINE_SOURCE_DIR "/game/tests/fixture");
+  options.seed = 3;
+  return options;
+}
+
+class FixtureGame : public HeadlessGame {
  public:
-  explicit FixtureGame(int savedLevel, bool fixtureCatalogue = true) {
-    services::DesktopServiceOptions options;
-    options.dataFolder = folder_.path();
-    options.seed = 1;
-    options.log = std::make_unique<services::MemoryLog>();
-    services_ = services::MakeDesktopServices(std::move(options));
-    controllers_.Add("GamePage", [this](engine::Engine& e) {
-      return std::make_unique<game::GamePage>(
-          e, game::GameContext{services_.context, owner_->Manager(), owner_->lclz()});
-    });
-    engine::EngineConfig config;
-    if (fixtureCatalogue) config.resourceRoots.emplace_back(PELORINE_SOURCE_DIR "/game/tests/fixture");
-    config.resourceRoots.emplace_back(PELORINE_DATA_DIR);
-    config.dataFolder = folder_.path();
-    config.seed = 3;
-    engine_ = std::make_unique<engine::Engine>(backend_, clock_, controllers_, config);
-    owner_ = std::make_unique<UsersDbOwner>(*engine_, *services_.context.log);
-    EXPECT_TRUE(owner_->Load("en").ok());
-    for (int i = 1; i < savedLevel; ++i) EXPECT_TRUE(owner_->Manager().updateUserLevel("en").ok());
-    EXPECT_TRUE(engine_->Boot(1));
+  explicit FixtureGame(int savedLevel, bool fixtureCatalogue = true)
+      : HeadlessGame(FixtureOptions(savedLevel, fixtureCatalogue)) {
+    EXPECT_TRUE(Loaded().ok());
+    EXPECT_TRUE(Boot());
   }
 
   // Runs script lines (swipes, waits, taps) against the game.
   void Play(std::string_view script) {
-    auto commands = ParseScript(script);
-    ASSERT_TRUE(commands) << commands.error().message;
-    std::ostringstream out;
-    ScriptRunner runner(*engine_, &clock_, out);
-    const auto ran = runner.Run(*commands);
+    const auto ran = HeadlessGame::Play(script);
     ASSERT_TRUE(ran) << ran.error().message;
   }
-  game::GamePage& Page() { return *engine_->FindController<game::GamePage>(); }
-  save::SaveManager& Save() { return owner_->Manager(); }
-  UsersDbOwner& Owner() { return *owner_; }
-  engine::Engine& Engine() { return *engine_; }
-  const std::filesystem::path& Folder() const { return folder_.path(); }
-  services::MemoryLog& Log() { return dynamic_cast<services::MemoryLog&>(*services_.context.log); }
-
- private:
-  services::ScratchFolder folder_;
-  engine::HeadlessBackend backend_;
-  base::VirtualClock clock_{base::LocalDateTime{2026, 1, 1, 12, 0, 0}};
-  services::DesktopServices services_;
-  engine::ControllerRegistry controllers_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<UsersDbOwner> owner_;
 };
 
 // Replaying an earlier level saves nothing and leaves the saved level where it was.
@@ -252,28 +221,11 @@ TEST(GameScene, TheIdleFinderShakesEveryOtherThirtySeconds) {
 
 // Every name the game screen's code looks up is in the shipped scene and templates.
 TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
-  services::ScratchFolder folder;
-  engine::HeadlessBackend backend;
-  base::VirtualClock clock{base::LocalDateTime{2026, 1, 1, 12, 0, 0}};
-  services::DesktopServiceOptions options;
-  options.dataFolder = folder.path();
-  options.seed = 1;
-  options.log = std::make_unique<services::MemoryLog>();
-  services::DesktopServices services = services::MakeDesktopServices(std::move(options));
-  std::unique_ptr<UsersDbOwner> owner;
-  engine::ControllerRegistry controllers;
-  controllers.Add("GamePage", [&](engine::Engine& e) {
-    return std::make_unique<game::GamePage>(
-        e, game::GameContext{services.context, owner->Manager(), owner->lclz()});
-  });
-  engine::EngineConfig config;
-  config.resourceRoots = {PELORINE_DATA_DIR};
-  config.dataFolder = folder.path();
-  engine::Engine engine(backend, clock, controllers, config);
-  owner = std::make_unique<UsersDbOwner>(engine, *services.context.log);
-  ASSERT_TRUE(owner->Load("en").ok());
-  const auto booted = engine.Boot(1);
+  HeadlessGame game(HeadlessGame::Options{});
+  ASSERT_TRUE(game.Loaded().ok());
+  const auto booted = game.Boot();
   ASSERT_TRUE(booted) << booted.error().message;
+  engine::Engine& engine = game.Engine();
   // Each part's own table, and GamePage's for the code not yet in a part.
   auto* page = engine.FindController<game::GamePage>();
   ASSERT_NE(page, nullptr);

@@ -12,7 +12,9 @@ HeadlessGame::HeadlessGame(Options options) {
   services::DesktopServiceOptions serviceOptions;
   serviceOptions.dataFolder = folder_.path();
   serviceOptions.seed = 1;
-  serviceOptions.log = std::make_unique<services::MemoryLog>();
+  auto log = std::make_unique<services::MemoryLog>();
+  log_ = log.get();
+  serviceOptions.log = std::move(log);
   services_ = services::MakeDesktopServices(std::move(serviceOptions));
   controllers_.Add("GamePage", [this](engine::Engine& e) {
     return std::make_unique<game::GamePage>(

@@ -46,6 +46,9 @@ class HeadlessGame {
   engine::Engine& Engine() { return *engine_; }
   base::VirtualClock& Clock() { return clock_; }
   UsersDbOwner& Owner() { return *owner_; }
+  [[nodiscard]] const std::filesystem::path& Folder() const { return folder_.path(); }
+  // Every line the services logged.
+  services::MemoryLog& Log() { return *log_; }
   // Whatever Load() reported (a test asserts it).
   [[nodiscard]] const Status& Loaded() const { return loaded_; }
 
@@ -57,6 +60,7 @@ class HeadlessGame {
   engine::ControllerRegistry controllers_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<UsersDbOwner> owner_;
+  services::MemoryLog* log_ = nullptr;
   Status loaded_;
 };
 
