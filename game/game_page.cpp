@@ -15,7 +15,9 @@ namespace pelorine::game {
 
 GamePage::GamePage(engine::Engine& engine, GameContext context)
     : SceneController(engine), context_(context), random_(engine.NewRandom("generator")) {
-  const std::uint64_t seed = (static_cast<std::uint64_t>(random_->NextU32()) << 32U) | random_->NextU32();
+  // Two draws in a set order (the operands of | are unsequenced): the first is the high half.
+  const std::uint64_t high = random_->NextU32();
+  const std::uint64_t seed = (high << 32U) | random_->NextU32();
   generatorBytes_ = std::make_unique<base::SeededRandom>(seed);
   const PartContext parts{shell::SceneContext{engine, *this}, context_, *this};
   navHost_ = std::make_unique<NavigationBridge>(*this);
