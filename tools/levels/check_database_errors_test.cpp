@@ -111,6 +111,47 @@ TEST_F(FileChecks, RulesReportEachBrokenRuleInOrder) {
   EXPECT_EQ(ReadAll(scratch.path() / "databaseError_en.txt"), file);
 }
 
+// Both same-word checks, on the catalogue and on the daily list, report a
+// repeated word once however often it recurs, in the order of its first use.
+TEST_F(FileChecks, RepeatedWordIsReportedOncePerWord) {
+  struct Case {
+    Strings words;
+    Strings repeated;
+  };
+  const std::vector<Case> cases{
+      {{"ABC", "DEF", "GHI"}, {}},
+      {{"ABC", "DEF", "ABC"}, {"ABC"}},
+      {{"ABC", "ABC", "ABC"}, {"ABC"}},
+      {{"DEF", "ABC", "ABC", "DEF", "ABC"}, {"DEF", "ABC"}},
+      {{"ÇAY", "CAY", "ÇAY"}, {"ÇAY"}},
+      // Once reported per pair: 49,995,000 lines.
+      {Strings(10000, "ABC"), {"ABC"}},
+  };
+  for (const auto& c : cases) {
+    const Catalogue list{Level(7, c.words)};
+    log.str("");
+    const auto broken = CheckDatabaseErrors::CheckDatabaseRules(list, "en", out);
+    ASSERT_TRUE(broken.ok());
+    EXPECT_EQ(*broken, c.repeated.size()) << c.words.size() << " words";
+    Strings rules{};
+    Strings daily{};
+    for (const auto& word : c.repeated) {
+      rules.push_back("Level = 7 aynı kelime buldum " + word);
+      daily.push_back("aynı kelime buldum level = 7 " + word);
+    }
+    Strings logged = rules;
+    logged.push_back("Level sayısı = 1");
+    EXPECT_EQ(Lines(log.str()), logged) << c.words.size() << " words";
+    std::string file = kBom;
+    for (const auto& line : rules) file += line + "\n";
+    EXPECT_EQ(ReadAll(scratch.path() / "databaseError_en.txt"), file);
+
+    std::ostringstream dailyLog;
+    EXPECT_EQ(CheckDatabaseErrors::CheckDailyPuzzleLengthandEmptyChar(list, dailyLog), c.repeated.size());
+    EXPECT_EQ(Lines(dailyLog.str()), daily) << c.words.size() << " words";
+  }
+}
+
 TEST_F(FileChecks, TwoLetterWordsAreShortExceptInJapaneseKoreanThai) {
   const Catalogue list{Level(1, {"AB", "ABCDEFGHIJK"})};
   for (const std::string language : {"ja", "ko", "th", "tr"}) {
