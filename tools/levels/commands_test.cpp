@@ -45,6 +45,29 @@ TEST_F(CommandsTest, CheckRunsEveryCheckInOrderAndFailsOnAMissingWord) {
             std::string(kBom) + "MOON kelimesi sözlükte bulunamadı. Level = 2\n");
 }
 
+// Catalogues every check used to pass that the game cannot play.
+TEST_F(CommandsTest, CheckFailsOnWhatTheGameCannotPlay) {
+  struct Case {
+    const char* catalogue;
+    Strings lines;
+  };
+  const std::vector<Case> cases{
+      {"empty.json", {"Katalogda hiç level yok"}},
+      {"negative_grid.json",
+       {"test", "Satır sütun sınır dışında (en çok 20 x 20). Level = 1 satır = -3 sütun = -3",
+        "Level sayılarında hata yok", "Level sayısı = 1", "hatasız"}},
+  };
+  for (const auto& c : cases) {
+    auto options = Options();
+    options.catalogue = std::string(kFixtures) + c.catalogue;
+    log.str("");
+    const auto status = RunCheck(options, log);
+    ASSERT_TRUE(status.ok()) << status.error().message;
+    EXPECT_EQ(*status, 1) << c.catalogue;
+    EXPECT_EQ(Lines(log.str()), c.lines) << c.catalogue;
+  }
+}
+
 TEST_F(CommandsTest, CheckTakesTheNamedChecksInTheGivenOrder) {
   auto options = Options();
   options.checks = {"CheckDatabaseLevelNumbers", "CheckGeneratedSetHaveAllWords"};
