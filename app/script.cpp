@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <type_traits>
 
 namespace pelorine::app {
 namespace {
@@ -28,6 +30,40 @@ std::string_view Rest(std::string_view line, std::size_t skip) {
   }
   while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
   return line.substr(i);
+}
+
+// A script word as it may be shown in a message: printable ASCII kept, other
+// bytes as \xNN, so a stray control byte cannot garble the error line.
+std::string Printable(std::string_view word) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : word) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    }
+  }
+  return out;
+}
+
+// A count or a duration read against its bounds: why it was refused, or nothing.
+template <typename T>
+std::optional<std::string> OutOfBounds(std::string_view s, T max, T& out) {
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  if (end != s.data() + s.size() || (ec != std::errc{} && ec != std::errc::result_out_of_range)) {
+    return "is not a number";
+  }
+  if constexpr (std::is_floating_point_v<T>) {
+    // from_chars reads "inf" and "nan".
+    if (ec == std::errc{} && !std::isfinite(out)) return "is not a finite number";
+  }
+  // Too large for T is out of range too, not a wrapped or saturated value.
+  if (ec != std::errc{} || out < 0 || out > max) return "is out of range";
+  return std::nullopt;
 }
 
 std::optional<int> Integer(std::string_view s) {
@@ -65,16 +101,24 @@ struct LineParser {
       out = *v;
       return true;
     };
+    // The refused value is echoed with the bounds, so the fault is plain.
+    const auto bounded = [&](std::string_view form, auto max, auto& out) -> std::optional<Error> {
+      const std::string usageText = "usage: " + std::string(op) + " " + std::string(form);
+      if (!Args(1)) return Fail(usageText);
+      if (const auto why = OutOfBounds(w[1], max, out)) {
+        return Fail(std::string(op) + " " + Printable(w[1]) + " " + *why + "; " + usageText);
+      }
+      return std::nullopt;
+    };
     if (op == "frames") {
-      const auto n = Args(1) ? Integer(w[1]) : std::nullopt;
-      if (!n || *n < 0) return usage("frames N (N >= 0)");
+      const auto form = "N (0 to " + std::to_string(kMaxScriptFrames) + ", 24 hours at 60 frames a second)";
+      if (auto e = bounded(form, kMaxScriptFrames, c.count)) return *e;
       c.op = ScriptOp::Frames;
-      c.count = *n;
     } else if (op == "wait") {
-      const auto s = Args(1) ? Number(w[1]) : std::nullopt;
-      if (!s || *s < 0) return usage("wait SECONDS (>= 0)");
+      const auto form =
+          "SECONDS (0 to " + std::to_string(static_cast<int>(kMaxScriptWaitSeconds)) + ", 24 hours)";
+      if (auto e = bounded(form, kMaxScriptWaitSeconds, c.seconds)) return *e;
       c.op = ScriptOp::Wait;
-      c.seconds = *s;
     } else if (op == "tap" || op == "print") {
       if (!Args(1)) return usage(std::string(op) + " NAME");
       c.op = op == "tap" ? ScriptOp::Tap : ScriptOp::Print;
@@ -107,7 +151,7 @@ struct LineParser {
     } else if (op == "expect") {
       return ParseExpect(c);
     } else {
-      return Fail("unknown command \"" + std::string(op) + "\"");
+      return Fail("unknown command \"" + Printable(op) + "\"");
     }
     return c;
   }

@@ -58,6 +58,12 @@ struct ScriptCommand {
   base::LocalDateTime clock;
 };
 
+// The longest a `frames` or `wait` may run: 24 hours at 60 frames a second.
+// Anything longer is a typo, and the bound keeps the frame count of a wait well
+// inside an int.
+inline constexpr int kMaxScriptFrames = 24 * 60 * 60 * 60;
+inline constexpr double kMaxScriptWaitSeconds = 24 * 60 * 60;
+
 // Errors read "script line N: …".
 Result<std::vector<ScriptCommand>> ParseScript(std::string_view text);
 

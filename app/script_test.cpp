@@ -68,5 +68,49 @@ TEST(Script, ErrorsNameTheLineAndTheRightForm) {
   }
 }
 
+// A wait or frame count beyond a day is refused with the reason, never cast
+// into an int it does not fit.
+TEST(Script, WaitAndFramesAreHeldToTwentyFourHours) {
+  struct Case {
+    const char* line;
+    const char* message;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {"frames 0", nullptr},
+      {"frames 5184000", nullptr},
+      {"wait 0", nullptr},
+      {"wait 0.001", nullptr},
+      {"wait 86400", nullptr},
+      {"frames 5184001", "frames 5184001 is out of range; usage: frames N (0 to 5184000,"},
+      {"frames 99999999999", "frames 99999999999 is out of range"},
+      {"frames -2147483649", "frames -2147483649 is out of range"},
+      {"frames 1.5", "frames 1.5 is not a number"},
+      {"wait 1e300", "wait 1e300 is out of range; usage: wait SECONDS (0 to 86400, 24 hours)"},
+      {"wait 1e400", "wait 1e400 is out of range"},
+      {"wait 86400.5", "wait 86400.5 is out of range"},
+      {"wait -0.5", "wait -0.5 is out of range"},
+      {"wait inf", "wait inf is not a finite number"},
+      {"wait -inf", "wait -inf is not a finite number"},
+      {"wait nan", "wait nan is not a finite number"},
+      {"wait 5s", "wait 5s is not a number"},
+      {"wait \x1b[2J", "wait \\x1B[2J is not a number"},
+  };
+  for (const auto& c : cases) {
+    const auto result = ParseScript(std::string("frames 1\n# note\n") + c.line + "\nframes 1");
+    if (c.message == nullptr) {
+      ASSERT_TRUE(result) << c.line << ": " << result.error().message;
+      EXPECT_EQ(result->size(), 3u) << c.line;
+      continue;
+    }
+    ASSERT_FALSE(result) << c.line;
+    EXPECT_EQ(result.error().message.rfind("script line 3: ", 0), 0u) << result.error().message;
+    EXPECT_NE(result.error().message.find(c.message), std::string::npos) << result.error().message;
+  }
+  const auto longest = ParseScript("wait 86400\nframes 5184000");
+  ASSERT_TRUE(longest);
+  EXPECT_DOUBLE_EQ((*longest)[0].seconds, kMaxScriptWaitSeconds);
+  EXPECT_EQ((*longest)[1].count, kMaxScriptFrames);
+}
+
 }  // namespace
 }  // namespace pelorine::app

@@ -25,7 +25,8 @@ struct CheckOutput {
 
 class CheckDatabaseErrors {
  public:
-  // Grid checks.
+  // Grid checks. The row-column check also holds rows and columns to the
+  // grid sizes the game plays (grid_limits.h).
   static std::size_t CheckGeneratedSetHaveAllWords(const Catalogue& list, std::ostream& log);
   static std::size_t CheckDatabaseRowColumnMuliplyEqualGeneratedSet(const Catalogue& list, std::ostream& log);
   static std::size_t CheckDatabaseLevelNumbers(const Catalogue& list, std::ostream& log);

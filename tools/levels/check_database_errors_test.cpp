@@ -42,6 +42,43 @@ TEST(GridChecks, ReportsSizeMismatchAndMissingLetters) {
                      "Uyuşmayan level = 3"}));
 }
 
+TEST(GridChecks, RowColumnCheckHoldsSizesToTheGameLimits) {
+  struct Case {
+    std::int32_t row;
+    std::int32_t column;
+    std::size_t cells;
+    Strings reported;  // none: a clean run
+  };
+  const auto outside = [](std::int32_t row, std::int32_t column) {
+    return "Satır sütun sınır dışında (en çok 20 x 20). Level = 1 satır = " + std::to_string(row) +
+           " sütun = " + std::to_string(column);
+  };
+  const std::vector<Case> cases{
+      {1, 1, 1, {}},
+      {20, 20, 400, {}},
+      {1, 20, 20, {}},
+      // Each product matches its grid, yet no such grid can be laid out.
+      {-3, -3, 9, {outside(-3, -3)}},
+      {0, 0, 0, {outside(0, 0)}},
+      {0, 5, 0, {outside(0, 5)}},
+      {21, 1, 21, {outside(21, 1)}},
+      {1, 21, 21, {outside(1, 21)}},
+      {30, 30, 900, {outside(30, 30)}},
+      // Both rules broken; the product is taken without overflow.
+      {2147483647, 2, 4, {"Uyuşmayan level = 1", outside(2147483647, 2)}},
+      {-2147483647 - 1, -1, 4, {"Uyuşmayan level = 1", outside(-2147483647 - 1, -1)}},
+  };
+  for (const auto& c : cases) {
+    const Catalogue list{Level(1, {"ABC"}, std::string(c.cells, 'A'), c.row, c.column)};
+    std::ostringstream log;
+    EXPECT_EQ(CheckDatabaseErrors::CheckDatabaseRowColumnMuliplyEqualGeneratedSet(list, log),
+              c.reported.size())
+        << c.row << " x " << c.column;
+    const auto expected = c.reported.empty() ? Strings{"Level sayılarında hata yok"} : c.reported;
+    EXPECT_EQ(Lines(log.str()), expected) << c.row << " x " << c.column;
+  }
+}
+
 TEST(NumberingCheck, GapsAreReportedUntilTheSequenceResumes) {
   struct Case {
     std::vector<std::int32_t> levels;
@@ -109,6 +146,47 @@ TEST_F(FileChecks, RulesReportEachBrokenRuleInOrder) {
   std::string file = kBom;
   for (const auto& line : reported) file += line + "\n";
   EXPECT_EQ(ReadAll(scratch.path() / "databaseError_en.txt"), file);
+}
+
+// Both same-word checks, on the catalogue and on the daily list, report a
+// repeated word once however often it recurs, in the order of its first use.
+TEST_F(FileChecks, RepeatedWordIsReportedOncePerWord) {
+  struct Case {
+    Strings words;
+    Strings repeated;
+  };
+  const std::vector<Case> cases{
+      {{"ABC", "DEF", "GHI"}, {}},
+      {{"ABC", "DEF", "ABC"}, {"ABC"}},
+      {{"ABC", "ABC", "ABC"}, {"ABC"}},
+      {{"DEF", "ABC", "ABC", "DEF", "ABC"}, {"DEF", "ABC"}},
+      {{"ÇAY", "CAY", "ÇAY"}, {"ÇAY"}},
+      // Once reported per pair: 49,995,000 lines.
+      {Strings(10000, "ABC"), {"ABC"}},
+  };
+  for (const auto& c : cases) {
+    const Catalogue list{Level(7, c.words)};
+    log.str("");
+    const auto broken = CheckDatabaseErrors::CheckDatabaseRules(list, "en", out);
+    ASSERT_TRUE(broken.ok());
+    EXPECT_EQ(*broken, c.repeated.size()) << c.words.size() << " words";
+    Strings rules{};
+    Strings daily{};
+    for (const auto& word : c.repeated) {
+      rules.push_back("Level = 7 aynı kelime buldum " + word);
+      daily.push_back("aynı kelime buldum level = 7 " + word);
+    }
+    Strings logged = rules;
+    logged.push_back("Level sayısı = 1");
+    EXPECT_EQ(Lines(log.str()), logged) << c.words.size() << " words";
+    std::string file = kBom;
+    for (const auto& line : rules) file += line + "\n";
+    EXPECT_EQ(ReadAll(scratch.path() / "databaseError_en.txt"), file);
+
+    std::ostringstream dailyLog;
+    EXPECT_EQ(CheckDatabaseErrors::CheckDailyPuzzleLengthandEmptyChar(list, dailyLog), c.repeated.size());
+    EXPECT_EQ(Lines(dailyLog.str()), daily) << c.words.size() << " words";
+  }
 }
 
 TEST_F(FileChecks, TwoLetterWordsAreShortExceptInJapaneseKoreanThai) {

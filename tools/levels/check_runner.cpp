@@ -29,6 +29,12 @@ Result<std::size_t> CheckRunner::Run(const std::vector<std::string>& names, cons
     for (const auto& candidate : AllChecks()) known = known || candidate == name;
     if (!known) return Error{"unknown check: " + name};
   }
+  // Every check passes an empty list, yet the game cannot play one: refuse it
+  // here rather than report a clean run ("the catalogue has no levels").
+  if (catalogue.empty()) {
+    out.log << "Katalogda hiç level yok\n";
+    return std::size_t{1};
+  }
   const auto daily = core::LoadDailyPuzzleList(catalogue);
   std::size_t broken = 0;
   for (const auto& name : names) {

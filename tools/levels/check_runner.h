@@ -16,6 +16,7 @@ class CheckRunner {
 
   // Runs `names` on the catalogue (the daily checks on its derived daily list);
   // returns the rules broken, or an error for an unknown name or an unwritable report.
+  // An empty catalogue is one broken rule, and no check runs on it.
   static Result<std::size_t> Run(const std::vector<std::string>& names, const Catalogue& catalogue,
                                  std::string_view language, const Dictionary& dictionary,
                                  const CheckOutput& out);

@@ -2,6 +2,7 @@
 #include "tools/levels/commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -45,6 +46,29 @@ TEST_F(CommandsTest, CheckRunsEveryCheckInOrderAndFailsOnAMissingWord) {
             std::string(kBom) + "MOON kelimesi sözlükte bulunamadı. Level = 2\n");
 }
 
+// Catalogues every check used to pass that the game cannot play.
+TEST_F(CommandsTest, CheckFailsOnWhatTheGameCannotPlay) {
+  struct Case {
+    const char* catalogue;
+    Strings lines;
+  };
+  const std::vector<Case> cases{
+      {"empty.json", {"Katalogda hiç level yok"}},
+      {"negative_grid.json",
+       {"test", "Satır sütun sınır dışında (en çok 20 x 20). Level = 1 satır = -3 sütun = -3",
+        "Level sayılarında hata yok", "Level sayısı = 1", "hatasız"}},
+  };
+  for (const auto& c : cases) {
+    auto options = Options();
+    options.catalogue = std::string(kFixtures) + c.catalogue;
+    log.str("");
+    const auto status = RunCheck(options, log);
+    ASSERT_TRUE(status.ok()) << status.error().message;
+    EXPECT_EQ(*status, 1) << c.catalogue;
+    EXPECT_EQ(Lines(log.str()), c.lines) << c.catalogue;
+  }
+}
+
 TEST_F(CommandsTest, CheckTakesTheNamedChecksInTheGivenOrder) {
   auto options = Options();
   options.checks = {"CheckDatabaseLevelNumbers", "CheckGeneratedSetHaveAllWords"};
@@ -68,6 +92,35 @@ TEST_F(CommandsTest, CheckRefusesUnknownChecksAndBrokenFiles) {
   auto missing = Options();
   missing.dictionary = std::string(kFixtures) + "nothing.json";
   EXPECT_FALSE(RunCheck(missing, log).ok());
+  EXPECT_EQ(log.str(), "");
+}
+
+// Read with a blocking open, a FIFO would hang the check for ever.
+TEST_F(CommandsTest, CheckRefusesFilesThatAreNotRegular) {
+  const auto fifo = scratch.path() / "catalogue.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string catalogue;
+    std::string dictionary;
+    std::string named;
+  };
+  const std::vector<Case> cases{
+      {fifo.string(), "", fifo.string()},
+      {scratch.path().string(), "", scratch.path().string()},
+      {"", fifo.string(), fifo.string()},
+  };
+  for (const auto& c : cases) {
+    auto options = Options();
+    if (!c.catalogue.empty()) options.catalogue = c.catalogue;
+    if (!c.dictionary.empty()) options.dictionary = c.dictionary;
+    const auto status = RunCheck(options, log);
+    ASSERT_FALSE(status.ok()) << c.named;
+    EXPECT_EQ(status.error().message, "cannot read " + c.named + ": not a regular file");
+  }
+  ExportOptions exportOptions;
+  exportOptions.outDir = scratch.path().string();
+  exportOptions.catalogue = fifo.string();
+  EXPECT_FALSE(RunExport(exportOptions).ok());
   EXPECT_EQ(log.str(), "");
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "tools/levels/check_database_errors.h"
+#include "tools/levels/repeated_words.h"
 #include "tools/levels/report_file.h"
 
 namespace pelorine::levels {
@@ -43,11 +44,8 @@ Result<std::size_t> CheckDatabaseErrors::CheckDatabaseRules(const Catalogue& lis
     } else if (logo.subject.front() == ' ' || logo.subject.back() == ' ') {
       report(prefix + " Konu başında veya sonunda boşluk buldum");
     }
-    for (std::size_t i = 0; i < logo.words.size(); ++i) {
-      for (std::size_t j = i + 1; j < logo.words.size(); ++j) {
-        if (logo.words[i] == logo.words[j]) report(prefix + " aynı kelime buldum " + logo.words[i]);
-      }
-    }
+    for (const auto word : RepeatedWords(logo.words))
+      report(prefix + " aynı kelime buldum " + std::string(word));
     if (logo.subject.find("XXXX") != std::string::npos) {
       out.log << prefix << " konuda XXXX buldum \n";
       ++broken;

@@ -3,6 +3,7 @@
 
 #include "tools/levels/check_database_errors.h"
 #include "tools/levels/date_key.h"
+#include "tools/levels/repeated_words.h"
 
 namespace pelorine::levels {
 
@@ -50,13 +51,9 @@ std::size_t CheckDatabaseErrors::CheckDailyPuzzleLengthandEmptyChar(const Catalo
         ++broken;
       }
     }
-    for (std::size_t i = 0; i < logo.words.size(); ++i) {
-      for (std::size_t j = i + 1; j < logo.words.size(); ++j) {
-        if (logo.words[i] == logo.words[j]) {
-          log << "aynı kelime buldum level = " << logo.level << ' ' << logo.words[i] << '\n';
-          ++broken;
-        }
-      }
+    for (const auto word : RepeatedWords(logo.words)) {
+      log << "aynı kelime buldum level = " << logo.level << ' ' << word << '\n';
+      ++broken;
     }
   }
   return broken;

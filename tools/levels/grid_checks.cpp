@@ -2,8 +2,9 @@
 #include <cstddef>
 #include <ostream>
 
-#include "tools/levels/check_database_errors.h"
 #include "core/words_class.h"
+#include "tools/levels/check_database_errors.h"
+#include "tools/levels/grid_limits.h"
 
 namespace pelorine::levels {
 namespace {
@@ -14,6 +15,10 @@ std::size_t LettersInGrid(const std::u16string& grid) {
     if (cell != u'0') ++count;
   }
   return count;
+}
+
+bool GridWithinLimits(const Logo& logo) {
+  return logo.row >= 1 && logo.row <= kMaxGridRows && logo.column >= 1 && logo.column <= kMaxGridColumns;
 }
 
 bool GridSizeMatches(const Logo& logo) {
@@ -47,6 +52,14 @@ std::size_t CheckDatabaseErrors::CheckDatabaseRowColumnMuliplyEqualGeneratedSet(
   for (const auto& logo : list) {
     if (!GridSizeMatches(logo)) {
       log << "Uyuşmayan level = " << logo.level << '\n';
+      ++broken;
+    }
+    // A product can match with sizes the game cannot lay out (-3 × -3 for
+    // nine letters, 0 × 0 for none, 1000 × 1000), so the sizes are held to
+    // the game's limits on their own ("rows and columns out of bounds").
+    if (!GridWithinLimits(logo)) {
+      log << "Satır sütun sınır dışında (en çok " << kMaxGridRows << " x " << kMaxGridColumns
+          << "). Level = " << logo.level << " satır = " << logo.row << " sütun = " << logo.column << '\n';
       ++broken;
     }
   }
