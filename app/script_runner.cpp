@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -100,8 +101,11 @@ Status ScriptRunner::Step(const ScriptCommand& c) {
   switch (c.op) {
     case ScriptOp::Frames:
       return Frames(c.count);
-    case ScriptOp::Wait:
-      return Frames(static_cast<int>(std::ceil(c.seconds * engine_.TargetFrameRate() - 1e-9)));
+    case ScriptOp::Wait: {
+      // Clamped before the cast: a high frame rate must not overflow the count.
+      const double frames = std::ceil(c.seconds * engine_.TargetFrameRate() - 1e-9);
+      return Frames(static_cast<int>(std::min(frames, static_cast<double>(kMaxScriptFrames))));
+    }
     case ScriptOp::Tap:
       return Tap(c.name);
     case ScriptOp::Press:
