@@ -182,25 +182,25 @@ engine::Task CompletionPart::DialogSuccessDailyPuzzle(float delaytime) {
   Page().LoadHomePage();
 }
 
-void CompletionPart::completeRestartButtonClick() {
+// The click, and the game music giving way to the home music.
+void CompletionPart::ClickToHome() {
   PlaySound(1, "sounds/buttonSound");
   if (Save().getUserMusic() == 1) {
     Engine().Audio().Stop(5);
     PlaySound(0, "sounds/homeMusic");
     Engine().Audio().Stop(1);
   }
+}
+
+void CompletionPart::completeRestartButtonClick() {
+  ClickToHome();
   Logged(Save().resetTables(Language()));
   Page().SetLevelText("normal", Save().getUserLevel(Language()));
   Page().LoadHomePage();
 }
 
 void CompletionPart::completeHomeButtonClick() {
-  PlaySound(1, "sounds/buttonSound");
-  if (Save().getUserMusic() == 1) {
-    Engine().Audio().Stop(5);
-    PlaySound(0, "sounds/homeMusic");
-    Engine().Audio().Stop(1);
-  }
+  ClickToHome();
   Page().LoadHomePage();
 }
 

@@ -66,6 +66,7 @@ class CompletionPart final : public GamePart {
   [[nodiscard]] const CompletionState& State() const { return state_; }
 
  private:
+  void ClickToHome();
   // The steps of DialogSuccess (completion_dialog.cpp).
   engine::Task PayBucket(float delaytime);
   void OpenDialog();
