@@ -27,6 +27,7 @@ game_scenario(complete_level_11 "200 11 2 2" fixture)
 game_scenario(complete_level_15 "200 15 2 2" fixture)
 game_scenario(end_of_content "200 16 2 2" fixture)
 game_scenario(no_levels "" broken)
+game_scenario(refused_level "200 5 2 2" refused_level)
 game_scenario(optimized_economy "200 4 0 0" fixture [[{"iap_optimized": 1}]])
 
 # The soak test: 500 levels of the shipped English catalogue by the bot, on a
