@@ -35,11 +35,20 @@ constexpr unsigned kAllFields = 127;
 constexpr const char* kFieldNames[] = {"generated_set", "words",   "quote", "row",
                                        "column",        "subject", "level"};
 
-// Grid cells are code points (see LettersFromGridString).
+// Grid cells are code points (see LettersFromGridString): the bytes that do
+// not continue a character. Byte-wide counts per block let the loop run on
+// whole vectors.
 std::size_t CodePoints(std::string_view text) {
-  std::size_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
-  return count;
+  std::size_t continuing = 0;
+  for (std::size_t at = 0; at < text.size(); at += 255) {
+    const std::size_t end = std::min(text.size(), at + 255);
+    std::uint8_t block = 0;
+    for (std::size_t i = at; i < end; ++i) {
+      block += (static_cast<unsigned char>(text[i]) & 0xC0U) == 0x80U ? 1 : 0;
+    }
+    continuing += block;
+  }
+  return text.size() - continuing;
 }
 
 // UTF-16 units never outnumber UTF-8 bytes, so short text needs no count.
@@ -102,20 +111,21 @@ const LogoView* PlayableFrom(const LogoList& catalogue, std::size_t at) {
 
 }  // namespace
 
-// Fills one LogoList record by record: every string is copied once into the
-// catalogue's buffer, which is sized to the JSON (unescaped text is never
-// longer than its JSON form), so it never moves while views point into it.
+// Fills one LogoList record by record, judging each against the limits as it
+// ends. The strings go into one buffer the catalogue owns and that never
+// moves while views point into it.
 class CatalogueBuilder {
  public:
-  // Strings are copied into a buffer of its own, sized to the JSON.
+  // Strings are copied into a new buffer sized to the JSON (unescaped text is
+  // never longer than its JSON form).
   CatalogueBuilder(std::string_view source, std::size_t jsonBytes) : source_(source) {
-    list_.text_ = std::make_unique_for_overwrite<std::uint8_t[]>(jsonBytes + 1);  // NOLINT(*-avoid-c-arrays)
-    next_ = reinterpret_cast<char*>(list_.text_.get());  // NOLINT(*-reinterpret-cast)
+    list_.text_ = std::make_unique_for_overwrite<std::uint8_t[]>(jsonBytes + 1);
+    next_ = reinterpret_cast<char*>(list_.text_.get());
   }
 
   // Strings already lie unescaped in `text`, which the catalogue takes over:
   // Keep hands them through without a copy.
-  CatalogueBuilder(std::string_view source, std::unique_ptr<std::uint8_t[]> text)  // NOLINT(*-avoid-c-arrays)
+  CatalogueBuilder(std::string_view source, std::unique_ptr<std::uint8_t[]> text)
       : source_(source), copy_(false) {
     list_.text_ = std::move(text);
   }
@@ -127,23 +137,10 @@ class CatalogueBuilder {
     wordMark_ = list_.words_.size();
   }
 
+  // Inlined: as a call, handing the view back cost a tenth of the parse.
   [[gnu::always_inline]] std::string_view Keep(std::string_view text) {
     if (!copy_) return text;
-    // Most strings are a few bytes: fixed-size copies stay inline, where a
-    // memcpy call per string cost more than the JSON parse itself.
-    const char* from = text.data();
-    char* to = next_;
-    std::size_t left = text.size();
-    for (; left >= 16; left -= 16, from += 16, to += 16) std::memcpy(to, from, 16);
-    if (left >= 8) {
-      std::memcpy(to, from, 8);
-      std::memcpy(to + left - 8, from + left - 8, 8);
-    } else if (left >= 4) {
-      std::memcpy(to, from, 4);
-      std::memcpy(to + left - 4, from + left - 4, 4);
-    } else {
-      for (std::size_t i = 0; i < left; ++i) to[i] = from[i];
-    }
+    std::memcpy(next_, text.data(), text.size());
     const std::string_view kept(next_, text.size());
     next_ += text.size();
     return kept;
@@ -420,7 +417,7 @@ class TapeReader {
     const std::uint8_t* at = strings_ + Payload(i);
     std::uint32_t length = 0;
     std::memcpy(&length, at, sizeof length);
-    return {reinterpret_cast<const char*>(at + sizeof length), length};  // NOLINT(*-reinterpret-cast)
+    return {reinterpret_cast<const char*>(at + sizeof length), length};
   }
 
   bool Read(std::size_t i) {

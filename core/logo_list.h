@@ -57,7 +57,7 @@ class LogoList {
  private:
   friend class CatalogueBuilder;
 
-  std::unique_ptr<std::uint8_t[]> text_;  // NOLINT(*-avoid-c-arrays): one buffer for every string
+  std::unique_ptr<std::uint8_t[]> text_;  // one buffer for every string
   std::vector<std::string_view> words_;
   std::vector<LogoView> records_;
   std::vector<std::uint8_t> refused_;  // per slot, 1 when refused

@@ -229,7 +229,7 @@ TEST(ParseCatalogue, RefusesALevelOutsideTheLimitsAndPlaysTheRest) {
        "rows 21 not in 1..20"},
       {"300 x 300",
        [](LevelJson& l) {
-         l.set = Quoted(std::string(300 * 300, 'A'));
+         l.set = Quoted(std::string(std::size_t{300} * 300, 'A'));
          l.row = "300";
          l.column = "300";
        },
