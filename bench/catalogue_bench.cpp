@@ -100,6 +100,17 @@ void BM_ParseCatalogue10000(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseCatalogue10000)->Unit(benchmark::kMillisecond);
 
+// The reader the parse falls back on to word an error: simdjson on demand.
+void BM_ParseCatalogueOnDemand10000(benchmark::State& state) {
+  RunParse(state, [](const std::string& json) {
+    auto list = ParseCatalogueOnDemand(json, "bench");
+    const bool ok = list && list->size() == 10000;
+    benchmark::DoNotOptimize(list);
+    return ok;
+  });
+}
+BENCHMARK(BM_ParseCatalogueOnDemand10000)->Unit(benchmark::kMillisecond);
+
 // The peer: simdjson's DOM parse of the same bytes with a fresh parser, as a
 // one-off load would (the bytes are copied to a padded buffer, as ours are).
 void BM_SimdjsonDom10000(benchmark::State& state) {

@@ -29,7 +29,7 @@ struct SkippedLevel {
 //
 // A level refused by the limits (core/catalogue_limits.h) keeps its slot, so
 // level numbers, and the saves that store them, still mean the same record;
-// LogoForLevel plays the nearest playable record in its place.
+// LogoForLevel plays the next playable record in its place.
 class LogoList {
  public:
   LogoList() = default;
