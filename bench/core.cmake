@@ -1,4 +1,4 @@
-# Benchmarks of the puzzle core: catalogue and dictionary parsing (against
+# Benchmarks of the puzzle core: dictionary parsing (against
 # nlohmann::json with std::unordered_set), the generator and the solvability check.
 find_package(nlohmann_json 3 REQUIRED)
 pelorine_bench(pelorine_core_bench

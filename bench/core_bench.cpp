@@ -13,7 +13,6 @@
 #include "base/random_source.h"
 #include "core/generate_letter_matrix.h"
 #include "core/letter_grid.h"
-#include "core/logo_list.h"
 #include "core/word_list.h"
 
 namespace pelorine::core {
@@ -24,37 +23,6 @@ std::string RandomWord(std::mt19937& rng, int minLength, int maxLength) {
   const int length = minLength + static_cast<int>(rng() % static_cast<unsigned>(maxLength - minLength + 1));
   for (int k = 0; k < length; ++k) w.push_back(static_cast<char>('A' + rng() % 26));
   return w;
-}
-
-// 10,000 levels: 8×8 grid, 8 hidden words, a quote of about 120 characters.
-const std::string& SyntheticCatalogue() {
-  static const std::string json = [] {
-    std::mt19937 rng(1);
-    std::string out = R"({"logosarray":[)";
-    for (int level = 1; level <= 10000; ++level) {
-      std::string words;
-      std::string quote;
-      for (int i = 0; i < 8; ++i) {
-        const std::string w = RandomWord(rng, 3, 8);
-        words += (i ? ",\"" : "\"") + w + "\"";
-        quote += w + ", and " + RandomWord(rng, 2, 6) + " ";
-      }
-      std::string grid;
-      for (int i = 0; i < 64; ++i) grid.push_back(i < 20 ? '0' : static_cast<char>('A' + rng() % 26));
-      out += (level > 1 ? "," : "");
-      out += R"({"generated_set":")";
-      out += grid;
-      out += R"(","words":[)";
-      out += words;
-      out += R"(],"quote":")";
-      out += quote;
-      out += R"(","row":8,"column":8,"subject":"Someone Famous","level":)";
-      out += std::to_string(level);
-      out += "}";
-    }
-    return out + "]}";
-  }();
-  return json;
 }
 
 struct Dictionary {
@@ -82,42 +50,6 @@ const Dictionary& SyntheticDictionary() {
 }
 
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
-
-void BM_ParseLogoList10000(benchmark::State& state) {
-  const std::string& json = SyntheticCatalogue();
-  for (auto _ : state) {
-    (void)_;
-    auto list = ParseLogoList(json, "bench");
-    if (!list || list->size() != 10000) state.SkipWithError("parse failed");
-    benchmark::DoNotOptimize(list);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
-}
-BENCHMARK(BM_ParseLogoList10000)->Unit(benchmark::kMillisecond);
-
-// The same work with nlohmann::json: parse, then copy every field into Logo.
-void BM_ParseLogoList10000Nlohmann(benchmark::State& state) {
-  const std::string& json = SyntheticCatalogue();
-  for (auto _ : state) {
-    (void)_;
-    const auto doc = nlohmann::json::parse(json);
-    std::vector<Logo> logos;
-    for (const auto& item : doc.at("logosarray")) {
-      Logo logo;
-      logo.generated_set = item.at("generated_set").get<std::string>();
-      logo.words = item.at("words").get<std::vector<std::string>>();
-      logo.quote = item.at("quote").get<std::string>();
-      logo.row = item.at("row").get<std::int32_t>();
-      logo.column = item.at("column").get<std::int32_t>();
-      logo.subject = item.at("subject").get<std::string>();
-      logo.level = item.at("level").get<std::int32_t>();
-      logos.push_back(std::move(logo));
-    }
-    benchmark::DoNotOptimize(logos);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * json.size()));
-}
-BENCHMARK(BM_ParseLogoList10000Nlohmann)->Unit(benchmark::kMillisecond);
 
 void BM_ParseWordList500000(benchmark::State& state) {
   const Dictionary& dict = SyntheticDictionary();

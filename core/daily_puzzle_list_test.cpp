@@ -35,6 +35,28 @@ TEST(LoadDailyPuzzleList, AShortCatalogueGivesAShortList) {
   EXPECT_EQ(LoadDailyPuzzleList({Record(301), Record(302, 6)}).size(), 2U);
 }
 
+// From a loaded catalogue the daily list views its records and passes over
+// a refused one, which no day could play.
+TEST(LoadDailyPuzzleList, FromALoadedCatalogueSkipsRefusedLevels) {
+  std::string json = R"({"logosarray":[)";
+  for (int level = 300; level <= 303; ++level) {
+    json += level > 300 ? "," : "";
+    json += R"({"generated_set":"ABCDE","words":["A","B","C","D","E"],"quote":"q","column":5,"subject":")" +
+            std::to_string(level) + R"(","level":)" + std::to_string(level) +
+            (level == 301 ? R"(,"row":0})" : R"(,"row":1})");
+  }
+  const auto catalogue = ParseCatalogue(json + "]}", "t");
+  ASSERT_TRUE(catalogue.ok()) << catalogue.error().message;
+  const auto daily = LoadDailyPuzzleList(*catalogue);
+  ASSERT_EQ(daily.size(), 2U);
+  EXPECT_EQ(daily[0].subject, "302");
+  EXPECT_EQ(daily[0].level, 1012020);
+  EXPECT_EQ(daily[0].words.data(), (*catalogue)[2].words.data());  // shared, not copied
+  const LogoView* second = FindDailyPuzzle(daily, 2, 1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->subject, "303");
+}
+
 TEST(FindDailyPuzzle, MatchesDayAndMonthWhateverTheYear) {
   std::vector<Logo> catalogue;
   for (std::int32_t level = 301; level < 301 + 366; ++level) catalogue.push_back(Record(level));

@@ -102,19 +102,29 @@ void GamePage::LoadContent() {
   flow_.user_language = context_.saveManager.getUserLanguage();
   if (flow_.user_language.empty()) flow_.user_language = GetEngine().Config().deviceLanguage;
   const auto& locator = GetEngine().Resources();
+  std::vector<core::SkippedLevel> skipped;
   if (!core::ResourcesForLanguage(flow_.user_language)) {
     flow_.contentError = flow_.user_language + ": not a content language";
   } else if (auto catalogue = core::LoadLogoList(locator, flow_.user_language); !catalogue) {
     flow_.contentError = catalogue.error().message;
   } else if (catalogue->empty()) {
     flow_.contentError = flow_.user_language + ": the catalogue holds no level";
+  } else if (catalogue->PlayableCount() == 0) {
+    flow_.contentError = flow_.user_language + ": no level of the catalogue can be played";
+    skipped = catalogue->skipped();
   } else if (auto words = core::LoadWordList(locator, flow_.user_language); !words) {
     flow_.contentError = words.error().message;
   } else {
+    flow_.dailyList.clear();  // it views the catalogue it came from
     flow_.catalogue = std::move(*catalogue);
     flow_.WordListForSelectedLanguage = std::move(*words);
+    skipped = flow_.catalogue.skipped();
   }
-  if (!flow_.HasContent() && context_.services.log) context_.services.log->Warning(flow_.contentError);
+  if (context_.services.log) {
+    // Refused levels keep their numbers and are stood in for; the log says which.
+    for (const auto& level : skipped) context_.services.log->Warning(level.message);
+    if (!flow_.HasContent()) context_.services.log->Warning(flow_.contentError);
+  }
 }
 
 void GamePage::OnPause(bool paused) { paused_ = paused; }

@@ -127,21 +127,22 @@ engine::Task GamePage::ResetGamePage() {
 
 engine::Task GamePage::PreparePage() {
   quoteView_.pendingSlots = 1;  // the build waits for the whole panel
-  const core::Logo* record = nullptr;
+  const core::LogoView* found = nullptr;
   if (flow_.loadPlayType == "daily") {
     const auto now = GetEngine().Clock().Now();
     if (flow_.dailyList.empty()) flow_.dailyList = core::LoadDailyPuzzleList(flow_.catalogue);
-    record = core::FindDailyPuzzle(flow_.dailyList, flow_.loadlevel, now.month);
+    found = core::FindDailyPuzzle(flow_.dailyList, flow_.loadlevel, now.month);
   } else {
-    record = core::LogoForLevel(flow_.catalogue, flow_.userlevelno);
+    found = core::LogoForLevel(flow_.catalogue, flow_.userlevelno);
   }
-  if (record == nullptr) {
+  if (found == nullptr) {
     // A day without a puzzle: back home rather than an empty grid.
     quoteView_.pendingSlots = 0;
     LoadHomePage();
     co_return;
   }
-  flow_.templogo = *record;
+  flow_.templogo = found->ToLogo();
+  const core::Logo* record = &flow_.templogo;
   flow_.kelimeler = record->words;
   flow_.quote = record->quote;
   if (engine::Node* subject = W("subjectText")) subject->SetText(record->subject);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/logo.h"
+#include "core/logo_list.h"
 #include "core/word_list.h"
 
 namespace pelorine::game {
@@ -34,8 +35,8 @@ struct LevelFlowState {
 
   // Content of the player's language; contentError says why it is missing.
   std::string user_language;
-  std::vector<core::Logo> catalogue;
-  std::vector<core::Logo> dailyList;
+  core::LogoList catalogue;
+  std::vector<core::LogoView> dailyList;  // views into catalogue
   core::WordList WordListForSelectedLanguage;
   std::string contentError;
   [[nodiscard]] bool HasContent() const { return contentError.empty(); }

@@ -1,6 +1,7 @@
 # Plays one scripted scenario of the game screen on a fresh data folder.
 # -DPELORINE=… -DSAVE_TOOL=… -DSCRIPT=… -DWORK=… -DRESOURCES=… [-DEN_ROW="coin level search shuffle"]
 # [-DREMOTE_CONFIG='{"key":value}'] (the remote configuration the run starts with)
+# [-DEXPECT_LOG="text"] (a line the run's log must hold)
 # The save is built with pelorine-save; EN_ROW rewrites the English row so a
 # scenario can start at any level.
 file(REMOVE_RECURSE ${WORK})
@@ -12,6 +13,7 @@ function(run)
     message(FATAL_ERROR "${ARGN}: exit ${rc}\n${out}${err}")
   endif()
   set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
 endfunction()
 
 set(common --headless --data-dir ${WORK} --resources ${RESOURCES} --seed 7 --lang en)
@@ -32,3 +34,9 @@ file(WRITE ${WORK}/record.txt "${record}")
 run(${SAVE_TOOL} build ${WORK}/record.txt ${WORK}/Users_v1.dat)
 run(${PELORINE} ${common} --script ${SCRIPT})
 message("${out}")
+if(DEFINED EXPECT_LOG)
+  string(FIND "${err}" "${EXPECT_LOG}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the log does not hold \"${EXPECT_LOG}\":\n${err}")
+  endif()
+endif()

@@ -2,14 +2,18 @@
 # on the fixture catalogue. Each entry: name, English row (coins level free
 # finders free shuffles, or "" for a first run), resources folder.
 set(game_tests ${PROJECT_SOURCE_DIR}/game/tests)
-# An optional fourth argument is the remote configuration (a JSON object).
+# An optional fourth argument is the remote configuration (a JSON object, or
+# "" for none), a fifth a line the run's log must hold.
 function(game_scenario name row resources)
   set(row_arg "")
   if(NOT row STREQUAL "")
     set(row_arg "-DEN_ROW=${row}")
   endif()
-  if(ARGC GREATER 3)
+  if(ARGC GREATER 3 AND NOT ARGV3 STREQUAL "")
     list(APPEND row_arg "-DREMOTE_CONFIG=${ARGV3}")
+  endif()
+  if(ARGC GREATER 4)
+    list(APPEND row_arg "-DEXPECT_LOG=${ARGV4}")
   endif()
   add_test(NAME game_${name}
     COMMAND ${CMAKE_COMMAND} -DPELORINE=$<TARGET_FILE:pelorine> -DSAVE_TOOL=$<TARGET_FILE:pelorine-save>
@@ -29,6 +33,8 @@ game_scenario(complete_level_11 "200 11 2 2" fixture)
 game_scenario(complete_level_15 "200 15 2 2" fixture)
 game_scenario(end_of_content "200 16 2 2" fixture)
 game_scenario(no_levels "" broken)
+game_scenario(refused_level "200 5 2 2" refused_level ""
+  "database/LogoListEN: level 5 refused (rows 0 not in 1..20)")
 game_scenario(optimized_economy "200 4 0 0" fixture [[{"iap_optimized": 1}]])
 
 # The soak: levels 1 to 500 of the shipped English catalogue by the bot, in
