@@ -1,12 +1,14 @@
-// The largest grid the game plays. These must equal the game's own grid
-// limits: a level the check passes has to open in the game.
+// The largest grid the game plays: the game's own limits, so a level the
+// check passes opens in the game.
 #pragma once
 
 #include <cstdint>
 
+#include "core/catalogue_limits.h"
+
 namespace pelorine::levels {
 
-inline constexpr std::int32_t kMaxGridRows = 20;
-inline constexpr std::int32_t kMaxGridColumns = 20;
+inline constexpr std::int32_t kMaxGridRows = core::limits::kMaxGridSide;
+inline constexpr std::int32_t kMaxGridColumns = core::limits::kMaxGridSide;
 
 }  // namespace pelorine::levels
