@@ -126,6 +126,28 @@ TEST(HostileDataFolder, ABackupOrProbeThatIsNoFileNeverBlocks) {
   }
 }
 
+TEST(HostileDataFolder, ARefusedSaveInAReadOnlyFolderIsPlayedFromMemory) {
+  if (RunningAsRoot()) GTEST_SKIP() << "root writes into a read-only folder";
+  DiskFolder d;
+  const auto db = testing::SampleDatabase();
+  auto bad = db;
+  bad.userLanguage = "zz";
+  const std::string badBytes = nrbf::WriteDatabase(bad);
+  const std::string backup = nrbf::WriteDatabase(db);
+  std::ofstream(d.Path(kSaveFileName), std::ios::binary) << badBytes;
+  std::ofstream(d.Path(kBackupFileName), std::ios::binary) << backup;
+  fs::permissions(d.folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const auto loaded = d.protocol.LoadWithRecovery();
+  ASSERT_TRUE(loaded.ok() && loaded->record.has_value());
+  EXPECT_EQ(loaded->notice, LoadNotice::kBackupInMemory);
+  EXPECT_EQ(*loaded->record, db);
+  EXPECT_EQ(*d.protocol.Save(*loaded->record), SaveOutcome::kHeld);
+  fs::permissions(d.folder.path(), fs::perms::owner_all);
+  EXPECT_EQ(Contents(d.Path(kSaveFileName)), badBytes);
+  EXPECT_EQ(Contents(d.Path(kBackupFileName)), backup);
+  EXPECT_FALSE(fs::exists(d.Path(kProbeFileName)));
+}
+
 TEST(HostileDataFolder, EveryShapeIsRefusedByTheRead) {
   const Watchdog watchdog;
   for (const auto& shape : kShapes) {

@@ -15,7 +15,7 @@ namespace {
 
 save::SaveProtocolDeps ProtocolDeps(save::FileSystem& files, const engine::Engine& engine,
                                     const base::LocalClock& clock, ShellSaveHooks& hooks) {
-  return save::SaveProtocolDeps{files, engine.DataFolder(), clock, hooks, hooks, hooks, hooks, hooks};
+  return save::SaveProtocolDeps{files, engine.DataFolder(), clock, hooks, hooks, hooks, hooks, hooks, &hooks};
 }
 
 }  // namespace
@@ -91,6 +91,13 @@ void SplashScreen::Start() {
     services_.log->Error("The save file could not be written: " + saved.error().message);
   }
   Loading();
+}
+
+std::string SplashScreen::TakeSaveNotice(std::string_view language) {
+  SaveNotice notice{TakeLoadNotice(), 0, hooks_.TakeSavesNotWritten()};
+  if (save::SaveManager::getUserSira(language) >= 0 && !usersDb.userTable.empty())
+    notice.restoredLevel = _savemanager.getUserLevel(language);
+  return SaveNoticeText(notice, language);
 }
 
 engine::Task SplashScreen::CreateDB() {
