@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <vector>
 
 #include "save/nrbf_writer.h"
 #include "save/posix_file_system.h"
@@ -38,30 +39,32 @@ struct Shape {
   bool needsNonRoot = false;                  // permissions do not bind root
 };
 
-const Shape kShapes[] = {
-    {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-    {"empty folder", [](const fs::path& p) { fs::create_directory(p); }},
-    {"folder with a file",
-     [](const fs::path& p) {
-       fs::create_directory(p);
-       std::ofstream(p / "x") << "x";
-     }},
-    {"symbolic link loop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
-    {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
-    {"dangling link", [](const fs::path& p) { fs::create_symlink("nowhere", p); }},
-    {"larger than any save",
-     [](const fs::path& p) {
-       std::ofstream(p) << "x";
-       fs::resize_file(p, kMaxSaveFileBytes + 1);
-     },
-     true},
-    {"permission denied",
-     [](const fs::path& p) {
-       std::ofstream(p) << "x";
-       fs::permissions(p, fs::perms::none);
-     },
-     true, true},
-};
+std::vector<Shape> Shapes() {
+  return {
+      {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"empty folder", [](const fs::path& p) { fs::create_directory(p); }},
+      {"folder with a file",
+       [](const fs::path& p) {
+         fs::create_directory(p);
+         std::ofstream(p / "x") << "x";
+       }},
+      {"symbolic link loop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
+      {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"dangling link", [](const fs::path& p) { fs::create_symlink("nowhere", p); }},
+      {"larger than any save",
+       [](const fs::path& p) {
+         std::ofstream(p) << "x";
+         fs::resize_file(p, kMaxSaveFileBytes + 1);
+       },
+       true},
+      {"permission denied",
+       [](const fs::path& p) {
+         std::ofstream(p) << "x";
+         fs::permissions(p, fs::perms::none);
+       },
+       true, true},
+  };
+}
 
 bool RunningAsRoot() { return ::geteuid() == 0; }
 
@@ -82,7 +85,7 @@ TEST(HostileDataFolder, ASaveFileThatIsNoFileFallsBackToTheBackup) {
   const Watchdog watchdog;
   const auto db = testing::SampleDatabase();
   const std::string backup = nrbf::WriteDatabase(db);
-  for (const auto& shape : kShapes) {
+  for (const auto& shape : Shapes()) {
     SCOPED_TRACE(shape.name);
     if (shape.needsNonRoot && RunningAsRoot()) continue;  // root reads a mode-000 file
     DiskFolder d;
@@ -108,7 +111,7 @@ TEST(HostileDataFolder, ASaveFileThatIsNoFileFallsBackToTheBackup) {
 TEST(HostileDataFolder, ABackupOrProbeThatIsNoFileNeverBlocks) {
   const Watchdog watchdog;
   const auto db = testing::SampleDatabase();
-  for (const auto& shape : kShapes) {
+  for (const auto& shape : Shapes()) {
     for (const std::string_view name : {kBackupFileName, kProbeFileName}) {
       SCOPED_TRACE(std::string(shape.name) + " as " + std::string(name));
       if (shape.needsNonRoot && RunningAsRoot()) continue;
@@ -150,7 +153,7 @@ TEST(HostileDataFolder, ARefusedSaveInAReadOnlyFolderIsPlayedFromMemory) {
 
 TEST(HostileDataFolder, EveryShapeIsRefusedByTheRead) {
   const Watchdog watchdog;
-  for (const auto& shape : kShapes) {
+  for (const auto& shape : Shapes()) {
     SCOPED_TRACE(shape.name);
     if (shape.needsNonRoot && RunningAsRoot()) continue;
     DiskFolder d;

@@ -222,17 +222,17 @@ TEST_F(ProtocolFixture, AnUnreadableSaveIsNeverAFirstRun) {
   struct Case {
     const char* name;
     int readError;  // errno of every read of Users_v1.dat
-    bool withBackup;
     int renameError;
     LoadNotice notice;
+    bool withBackup;
     bool held;
   };
   const Case cases[] = {
-      {"permission denied, backup", EACCES, true, 0, LoadNotice::kRestoredFromBackup, false},
-      {"a folder, no backup", EISDIR, false, 0, LoadNotice::kStartedAfresh, false},
-      {"a link loop, backup", ELOOP, true, 0, LoadNotice::kRestoredFromBackup, false},
-      {"cannot be moved, backup", EACCES, true, EACCES, LoadNotice::kBackupInMemory, true},
-      {"cannot be moved, no backup", EIO, false, EROFS, LoadNotice::kNewRecordInMemory, true},
+      {"permission denied, backup", EACCES, 0, LoadNotice::kRestoredFromBackup, true, false},
+      {"a folder, no backup", EISDIR, 0, LoadNotice::kStartedAfresh, false, false},
+      {"a link loop, backup", ELOOP, 0, LoadNotice::kRestoredFromBackup, true, false},
+      {"cannot be moved, backup", EACCES, EACCES, LoadNotice::kBackupInMemory, true, true},
+      {"cannot be moved, no backup", EIO, EROFS, LoadNotice::kNewRecordInMemory, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
