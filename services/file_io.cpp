@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 namespace pelorine::services {
@@ -73,15 +72,28 @@ Result<void> WriteFileAtomically(const std::filesystem::path& path, std::string_
   if (ec) return Fail(path.parent_path().string() + ": cannot create the folder (" + ec.message() + ")");
   std::filesystem::path temporary = path;
   temporary += ".tmp";
+  // The temporary's name is ours: a FIFO, link or empty folder left there goes
+  // (opening one for writing would block or write through the link).
+  if (const auto kind = std::filesystem::symlink_status(temporary, ec).type();
+      !ec && kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found) {
+    std::filesystem::remove(temporary, ec);
+  }
   {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return Fail(temporary.string() + ": cannot be created");
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::filesystem::remove(temporary, ec);
-      return Fail(temporary.string() + ": cannot be written");
+    const Descriptor out(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
+    struct stat info {};
+    if (out.fd < 0 || ::fstat(out.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+      return Fail(temporary.string() + ": cannot be created");
+    }
+    std::size_t done = 0;
+    while (done < contents.size()) {
+      const ssize_t n = ::write(out.fd, contents.data() + done, contents.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        std::filesystem::remove(temporary, ec);
+        return Fail(temporary.string() + ": cannot be written");
+      }
+      done += static_cast<std::size_t>(n);
     }
   }
   std::filesystem::rename(temporary, path, ec);
