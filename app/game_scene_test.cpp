@@ -1,29 +1,56 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "app/headless_game.h"
 #include "game/game_page.h"
+#include "save/posix_file_system.h"
 
 namespace pelorine::app {
 namespace {
 
 // A headless game on the fixture catalogue (or the shipped one), its record
 // at a chosen level, booted into the game scene.
-HeadlessGame::Options FixtureOptions(int savedLevel, bool fixtureCatalogue) {
+HeadlessGame::Options FixtureOptions(int savedLevel, bool fixtureCatalogue, save::FileSystem* files) {
   HeadlessGame::Options options;
+  options.files = files;
   options.savedLevel = savedLevel;
   if (fixtureCatalogue) options.resourceRoots.emplace_back(PELORINE_SOURCE_DIR "/game/tests/fixture");
   options.seed = 3;
   return options;
 }
 
+// The real folder, with every write failing on demand (a full disk, a folder
+// that cannot be written), however the test runs (root writes anywhere).
+class FailingWrites final : public save::FileSystem {
+ public:
+  Result<save::EntryKind> Kind(const std::filesystem::path& path) override { return real_.Kind(path); }
+  Result<std::string> ReadAll(const std::filesystem::path& path, std::size_t maxBytes) override {
+    return real_.ReadAll(path, maxBytes);
+  }
+  Status WriteDurably(const std::filesystem::path& path, std::string_view bytes) override {
+    if (error != 0) return Fail("cannot write " + path.string() + ": " + std::strerror(error), error);
+    return real_.WriteDurably(path, bytes);
+  }
+  Status Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return real_.Rename(from, to);
+  }
+  Status SyncFolder(const std::filesystem::path& folder) override { return real_.SyncFolder(folder); }
+
+  int error = 0;  // errno for every write while set
+
+ private:
+  save::PosixFileSystem real_;
+};
+
 class FixtureGame : public HeadlessGame {
  public:
-  explicit FixtureGame(int savedLevel, bool fixtureCatalogue = true)
-      : HeadlessGame(FixtureOptions(savedLevel, fixtureCatalogue)) {
+  explicit FixtureGame(int savedLevel, bool fixtureCatalogue = true, save::FileSystem* files = nullptr)
+      : HeadlessGame(FixtureOptions(savedLevel, fixtureCatalogue, files)) {
     EXPECT_TRUE(Loaded().ok());
     EXPECT_TRUE(Boot());
   }
@@ -84,22 +111,20 @@ TEST(GameScene, ADailyPuzzleOpensTheDaysRecord) {
 TEST(GameScene, AFailedSaveIsReportedAndTheNextOneCatchesUp) {
   struct Case {
     const char* name;
-    void (*breakFolder)(const std::filesystem::path& probe);
+    int error;           // what every write fails with while the folder is broken
     const char* logged;  // a line that must appear
     bool warnsOfFullDisk;
   };
   const Case cases[] = {
-      {"unwritable probe", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
-       "Could not save: cannot open", false},
-      {"full disk", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/full", p); },
-       "NOT_ENOUGH_DISK_SPACE", true},
+      {"unwritable folder", EACCES, "Could not save: cannot write", false},
+      {"full disk", ENOSPC, "NOT_ENOUGH_DISK_SPACE", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FixtureGame game(4);
+    FailingWrites files;
+    FixtureGame game(4, true, &files);
     game.Play("wait 0.2\ntap startButton\nwait 4.5\n");
-    const std::filesystem::path probe = game.Folder() / save::kProbeFileName;
-    c.breakFolder(probe);
+    files.error = c.error;
     game.Log().Clear();
     // A found word saves the grid, the shuffle its free use and the grid again.
     game.Play("swipe 0 2\nwait 1\ntap shuffleButton\nwait 4\n");
@@ -118,7 +143,7 @@ TEST(GameScene, AFailedSaveIsReportedAndTheNextOneCatchesUp) {
     ASSERT_TRUE(file.ok());
     EXPECT_EQ((*file)->manager.getUserFreeShuffle("en"), 2);
 
-    std::filesystem::remove(probe);
+    files.error = 0;
     game.Play("tap searchLetterButton\n");
     file = game.Owner().ReloadSaveFile();
     ASSERT_TRUE(file.ok());

@@ -26,7 +26,7 @@ HeadlessGame::HeadlessGame(Options options) {
   config.dataFolder = folder_.path();
   config.seed = options.seed;
   engine_ = std::make_unique<engine::Engine>(backend_, clock_, controllers_, config);
-  owner_ = std::make_unique<UsersDbOwner>(*engine_, *services_.context.log);
+  owner_ = std::make_unique<UsersDbOwner>(*engine_, *services_.context.log, options.files);
   loaded_ = owner_->Load(options.language);
   if (loaded_ && options.savedLevel > 1) {
     // One level short, then the record's own step, which also writes the file.

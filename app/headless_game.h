@@ -29,6 +29,8 @@ class HeadlessGame {
     // Looked up before the shipped data (a fixture catalogue, say).
     std::vector<std::filesystem::path> resourceRoots;
     std::uint64_t seed = 1;  // the engine's random streams
+    // The save's file operations, for a test that fails them; it outlives the game.
+    save::FileSystem* files = nullptr;
   };
 
   // Loads a first-run record and moves it to the saved level; Boot() opens the scene.

@@ -7,7 +7,8 @@
 
 namespace pelorine::app {
 
-UsersDbOwner::UsersDbOwner(engine::Engine& engine, services::Log& log) : engine_(engine), log_(log) {}
+UsersDbOwner::UsersDbOwner(engine::Engine& engine, services::Log& log, save::FileSystem* files)
+    : engine_(engine), log_(log), files_(files != nullptr ? *files : posix_) {}
 
 void UsersDbOwner::showWarning(std::string_view text, int seconds) {
   if (auto* page = engine_.FindController<game::GamePage>())

@@ -23,8 +23,9 @@ class UsersDbOwner final : public save::SceneQuery,
                            public save::WarningBanner,
                            public save::LogSink {
  public:
-  // `log` and `engine` outlive the owner.
-  UsersDbOwner(engine::Engine& engine, services::Log& log);
+  // `log` and `engine` outlive the owner; so does `files`, when a test gives
+  // its own file operations (the real ones otherwise).
+  UsersDbOwner(engine::Engine& engine, services::Log& log, save::FileSystem* files = nullptr);
 
   // Loads or creates the record; an error when the folder cannot be written.
   Status Load(std::string_view deviceLanguage);
@@ -56,7 +57,8 @@ class UsersDbOwner final : public save::SceneQuery,
   engine::Engine& engine_;
   services::Log& log_;
   texts::Localizable lclz_;
-  save::PosixFileSystem files_;
+  save::PosixFileSystem posix_;
+  save::FileSystem& files_;
   Database_v1::Database usersDb_;
   std::unique_ptr<save::SaveProtocol> protocol_;
   std::unique_ptr<save::SaveManager> manager_;

@@ -11,6 +11,7 @@
 #include "services/desktop_services.h"
 #include "services/scratch_folder.h"
 #include "shell/shell_controllers.h"
+#include "shell/shell_save_hooks.h"
 #include "shell/splash_screen.h"
 
 namespace pelorine::game {
@@ -88,14 +89,29 @@ TEST_F(GameSceneFromStartup, StarsFillUpToTheTappedOneAndCountIt) {
 
 // A full disk while the game scene is up is told to the player on the game
 // screen's warning banner, not only in the log.
-TEST_F(GameSceneFromStartup, AFullDiskShowsTheWarningOnTheGameScreen) {
-  std::filesystem::create_symlink("/dev/full", folder_.path() / save::kProbeFileName);
+// The save hooks of the start-up scene show their warnings on the game
+// screen while it lives (a full disk's "nospace" comes this way).
+TEST_F(GameSceneFromStartup, TheSaveWarningsShowOnTheGameScreen) {
+  shell::ShellSaveHooks hooks(*engine_, *services_.context.analytics, *services_.context.log);
+  hooks.showWarning("nospace test", 10);
+  EXPECT_NE(page_->StateJson().find("\"warning\":\"nospace test\""), std::string::npos);
+}
+
+// A save that fails for another reason than a full disk is told at once on
+// the game screen, in the player's language, and only once: here the save
+// file's name is taken by a folder, which even root cannot rename over.
+TEST_F(GameSceneFromStartup, ASaveThatCannotBeWrittenIsToldOnTheGameScreen) {
+  const auto saveFile = folder_.path() / save::kSaveFileName;
+  std::filesystem::remove(saveFile);
+  std::filesystem::create_directories(saveFile / "taken");
   page_->Navigation()->MusicButtonClick();
+  const std::string notice =
+      shell::SaveNoticeText(shell::SaveNotice{save::LoadNotice::kNone, 0, true}, page_->user_language());
+  ASSERT_FALSE(notice.empty());
+  EXPECT_NE(page_->StateJson().find("\"warning\":" + engine::JsonQuote(notice)), std::string::npos);
   auto* splash = engine_->FindController<shell::SplashScreen>();
-  const std::string nospace(splash->lclz.getString("nospace", page_->user_language()));
-  ASSERT_FALSE(nospace.empty());
-  EXPECT_NE(page_->StateJson().find("\"warning\":" + engine::JsonQuote(nospace)), std::string::npos);
-  std::filesystem::remove(folder_.path() / save::kProbeFileName);
+  EXPECT_EQ(splash->TakeSaveNotice(page_->user_language()), "");  // told already
+  std::filesystem::remove_all(saveFile);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/printable.h"
 #include "save/utf8.h"
 
 namespace pelorine::save::nrbf {
@@ -158,7 +159,7 @@ class Parser {
     int32_t id = 0;
     std::string_view name;
     if (!I32(id) || !Text(name)) return false;
-    if (name != kLibraryName) return Fail(fmt::format("unknown library \"{}\"", name));
+    if (name != kLibraryName) return Fail(fmt::format("unknown library \"{}\"", base::Printable(name)));
     return Register(id, Obj{ObjKind::kLibrary});
   }
 
@@ -245,7 +246,7 @@ class Parser {
           found = c;
         }
       }
-      if (found < 0) return Fail(fmt::format("unknown class \"{}\"", name));
+      if (found < 0) return Fail(fmt::format("unknown class \"{}\"", base::Printable(name)));
       const auto cls = static_cast<ClassId>(found);
       const auto& members = Schema(cls).members;
       if (memberCount < 0 || static_cast<std::size_t>(memberCount) != members.size()) {
@@ -260,7 +261,7 @@ class Parser {
         std::size_t s = 0;
         while (s < members.size() && members[s].name != memberName) ++s;
         if (s == members.size())
-          return Fail(fmt::format("class \"{}\" has no member \"{}\"", name, memberName));
+          return Fail(fmt::format("class \"{}\" has no member \"{}\"", name, base::Printable(memberName)));
         if ((seen & (1u << s)) != 0) return Fail(fmt::format("member \"{}\" appears twice", memberName));
         seen |= 1u << s;
         meta.schemaIndex[m] = static_cast<uint8_t>(s);
@@ -311,7 +312,7 @@ class Parser {
     for (int c = 1; c <= 4; ++c) {
       if (kClasses[static_cast<std::size_t>(c)].name == name) found = c;
     }
-    if (found < 0) return Fail(fmt::format("array of unknown class \"{}\"", name));
+    if (found < 0) return Fail(fmt::format("array of unknown class \"{}\"", base::Printable(name)));
     const auto cls = static_cast<ClassId>(found);
     if (expected != nullptr && *expected != cls) return Fail("array of the wrong element class");
     Obj obj{ObjKind::kArray, cls, 0, static_cast<uint32_t>(g_.slots.size()), 0, length};

@@ -356,6 +356,30 @@ TEST(NrbfReader, RefusesHostileFiles) {
   }
 }
 
+// A crafted name must not forge a line ("...: OK") or reach the terminal raw.
+TEST(NrbfReader, NamesFromTheFileReachTheMessageEscaped) {
+  const std::string evil = "X\nUsers_v1.dat: OK\x1b[2J\xc3\xa9";
+  const std::string shown = "X\\x0aUsers_v1.dat: OK\\x1b[2J\\xc3\\xa9";
+  const std::pair<const char*, std::string> cases[] = {
+      {"library", Nrbf().Header(1).Library(2, evil).End().bytes()},
+      {"class", Nrbf().Header(1).Library(2).Byte(5).I32(1).Text(evil).I32(0).bytes()},
+      {"member",
+       Nrbf().Header(1).Library(2).Byte(5).I32(1).Text("Database_v1.Hint").I32(4).Text(evil).bytes()},
+      {"array class",
+       Nrbf().Header(1).Library(2).Byte(7).I32(3).Byte(0).I32(1).I32(0).Byte(4).Text(evil).I32(2).bytes()},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    const auto result = ReadDatabase(bytes);
+    ASSERT_FALSE(result.ok());
+    const std::string& message = result.error().message;
+    EXPECT_NE(message.find(shown), std::string::npos) << message;
+    for (const char c : message) {
+      EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "raw byte " << static_cast<int>(static_cast<unsigned char>(c));
+    }
+  }
+}
+
 TEST(NrbfReader, EveryTruncationIsRefused) {
   const std::string valid = WriteDatabase(testing::SampleDatabase(2, 2, 2));
   for (std::size_t n = 0; n < valid.size(); ++n) {

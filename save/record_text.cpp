@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/printable.h"
 #include "save/utf8.h"
 
 namespace pelorine::save {
@@ -134,6 +135,8 @@ class LineParser {
     if (end == std::string_view::npos) end = text_.size();
     std::string_view line = text_.substr(pos_, end - pos_);
     pos_ = end + 1;
+    // Text edited on Windows ends its lines with CR LF.
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (item) {
       if (line.substr(0, 2) != "  " || line.substr(2, 1) == " ")
         return Bad("an item line starts with two spaces");
@@ -186,7 +189,8 @@ class LineParser {
           i += 2;
           continue;
         }
-        if (e != 'u') return Bad(fmt::format("unknown escape \\{}", e));
+        if (e != 'u')
+          return Bad(fmt::format("unknown escape \\{}", base::Printable(std::string_view(&e, 1))));
         uint32_t unit = 0;
         if (!Hex4(line, i + 2, unit)) return false;
         i += 6;
@@ -233,7 +237,7 @@ class LineParser {
     const char* last = first + t->text.size();
     const auto [ptr, ec] = std::from_chars(first, last, out);
     if (t->kind != Token::kWord || t->text.empty() || ec != std::errc() || ptr != last) {
-      return Bad(fmt::format("\"{}\" is not a number in range", t->text));
+      return Bad(fmt::format("\"{}\" is not a number in range", base::Printable(t->text)));
     }
     return true;
   }

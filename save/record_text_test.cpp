@@ -51,6 +51,17 @@ TEST(RecordText, ParsesWhatItWrites) {
   }
 }
 
+TEST(RecordText, ReadsWindowsLineEndings) {
+  std::string crlf;
+  for (const char c : FormatRecordText(testing::SampleDatabase())) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  const auto back = ParseRecordText(crlf);
+  ASSERT_TRUE(back.ok()) << back.error().message;
+  EXPECT_EQ(*back, testing::SampleDatabase());
+}
+
 TEST(RecordText, RefusesTextThatDoesNotFit) {
   const std::string good = FormatRecordText(Small());
   auto replaced = [&](std::string_view from, std::string_view to) {
@@ -65,6 +76,9 @@ TEST(RecordText, RefusesTextThatDoesNotFit) {
       {replaced("user 1 200", "user 1  200"), "separated by one space"},
       {replaced("user 1 200", "user 1 2147483648"), "not a number in range"},
       {replaced("user 1 200", "user 1 0x10"), "not a number"},
+      // Bytes of the text reach the message escaped, on one line.
+      {replaced("user 1 200", "user 1 2\r\x1b[0m"), "line 2: \"2\\x0d\\x1b[0m\" is not a number"},
+      {replaced("\\u0001", "\\\x07"), "unknown escape \\\\x07"},
       {replaced("\\u015eA", "\\u015"), "four hex digits"},
       {replaced("\\ud83d\\ude00", "\\ud83d"), "lone high surrogate"},
       {replaced("\\ud83d\\ude00", "\\ude00"), "lone low surrogate"},

@@ -1,5 +1,6 @@
 // Small seams through which the save protocol reaches the rest of the game:
-// the active scene, analytics, the warning banner, texts and the log. The
+// the active scene, analytics, the warning banner, texts, failed saves and the
+// log. The
 // screens connect them; tests record what was asked of them.
 #pragma once
 
@@ -33,6 +34,14 @@ class WarningBanner {
  public:
   virtual ~WarningBanner() = default;
   virtual void showWarning(std::string_view text, int seconds) = 0;
+};
+
+// A save that failed for a reason other than a full disk (a read-only
+// folder, a file in the way): the player is told once per run.
+class SaveTrouble {
+ public:
+  virtual ~SaveTrouble() = default;
+  virtual void SavesNotWritten(std::string_view reason) = 0;
 };
 
 class LogSink {

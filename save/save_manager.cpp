@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/printable.h"
 #include "save/date_text.h"
 #include "save/language_rows.h"
 
@@ -56,7 +57,7 @@ const Database_v1::User& SaveManager::Row(std::string_view language) const {
   const int row = getUserSira(language);
   // Callers pass the player's language, which is always a code of the table.
   if (row < 0 || static_cast<std::size_t>(row) >= db_.userTable.size()) {
-    throw std::out_of_range("no player row for language \"" + std::string(language) + "\"");
+    throw std::out_of_range("no player row for language \"" + base::Printable(language) + "\"");
   }
   return db_.userTable[static_cast<std::size_t>(row)];
 }

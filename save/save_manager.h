@@ -19,6 +19,10 @@ class SaveManager {
 
   static int getUserSira(std::string_view language);
 
+  // True for a run that plays from memory because a refused save file could
+  // not be moved aside: nothing is written until the next start.
+  [[nodiscard]] bool SavesHeld() const { return protocol_.SavesHeld(); }
+
   // Per-language row.
   [[nodiscard]] int getUserLevel(std::string_view language) const;
   Status updateUserLevel(std::string_view user_language);

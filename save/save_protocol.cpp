@@ -5,17 +5,18 @@
 
 #include <cerrno>
 
-#include "save/language_rows.h"
 #include "save/nrbf_reader.h"
 #include "save/nrbf_writer.h"
+#include "save/record_checks.h"
 
 namespace pelorine::save {
 
 Result<SaveOutcome> SaveProtocol::Save(const Database_v1::Database& dbv1) {
+  if (held_) return SaveOutcome::kHeld;
   nrbf::WriteDatabase(dbv1, buffer_);
-  const Status probe = d_.files.WriteDurably(PathOf(kProbeFileName), buffer_);
+  const Status probe = WriteProbe(buffer_);
   if (probe.ok()) return SaveOriginal();
-  if (!IsDiskFull(probe.error())) return probe.error();
+  if (!IsDiskFull(probe.error())) return Trouble(probe.error());
   d_.log.Log(fmt::format("Save skipped, storage is full: {}", probe.error().message));
   if (InGameScene()) {
     d_.analytics.NotEnoughDiskSpace();
@@ -25,13 +26,20 @@ Result<SaveOutcome> SaveProtocol::Save(const Database_v1::Database& dbv1) {
 }
 
 Result<SaveOutcome> SaveProtocol::SaveOriginal() {
+  if (held_) return SaveOutcome::kHeld;
   Status done = d_.files.Rename(PathOf(kProbeFileName), PathOf(kSaveFileName));
   if (done.ok()) done = d_.files.SyncFolder(d_.folder);
   if (done.ok()) return SaveOutcome::kSaved;
-  if (!IsDiskFull(done.error())) return done.error();
+  if (!IsDiskFull(done.error())) return Trouble(done.error());
   d_.log.Log(fmt::format("Save file not replaced, storage is full: {}", done.error().message));
   if (InGameScene()) d_.analytics.NotEnoughDiskSpaceOriginal();
   return SaveOutcome::kDiskFull;
+}
+
+Error SaveProtocol::Trouble(Error error) {
+  if (!troubleTold_ && d_.trouble != nullptr) d_.trouble->SavesNotWritten(error.message);
+  troubleTold_ = true;
+  return error;
 }
 
 Result<std::optional<Database_v1::Database>> SaveProtocol::Load(std::string_view filename) {
@@ -42,12 +50,9 @@ Result<std::optional<Database_v1::Database>> SaveProtocol::Load(std::string_view
     problem = bytes.error().message;
   } else {
     auto record = nrbf::ReadDatabase(*bytes);
-    if (record.ok() && record->userTable.size() >= kLanguageRows.size()) {
-      return std::optional<Database_v1::Database>(std::move(record).value());
-    }
-    problem = record.ok() ? fmt::format("userTable has {} rows, expected {}", record->userTable.size(),
-                                        kLanguageRows.size())
-                          : record.error().message;
+    const Status playable = record.ok() ? CheckPlayable(*record) : Status(record.error());
+    if (playable.ok()) return std::optional<Database_v1::Database>(std::move(record).value());
+    problem = playable.error().message;
   }
   d_.log.Log("Error deserializing data: " + problem);
   return std::optional<Database_v1::Database>();
@@ -57,8 +62,55 @@ Result<bool> SaveProtocol::CheckIfFileCreated(std::string_view filename) {
   return d_.files.Exists(PathOf(filename));
 }
 
+SaveProtocol::Examined SaveProtocol::Examine(std::string_view filename) {
+  Examined found;
+  auto kind = d_.files.Kind(PathOf(filename));
+  if (kind.ok() && *kind == EntryKind::kMissing) return found;
+  found.present = true;
+  if (!kind.ok()) {
+    found.problem = kind.error().message;
+    return found;
+  }
+  // A folder, FIFO or link is refused by the read itself, without blocking.
+  auto bytes = d_.files.ReadAll(PathOf(filename), kMaxSaveFileBytes);
+  if (!bytes.ok()) {
+    found.problem = bytes.error().message;
+    return found;
+  }
+  auto record = nrbf::ReadDatabase(*bytes);
+  const Status playable = record.ok() ? CheckPlayable(*record) : Status(record.error());
+  if (!playable.ok()) {
+    found.problem = playable.error().message;
+    return found;
+  }
+  found.record = std::move(record).value();
+  return found;
+}
+
+// The probe's name is ours alone: anything else found there, or a probe
+// left unwritable, is kept aside rather than written through or waited on.
+Status SaveProtocol::WriteProbe(std::string_view bytes) {
+  auto kind = d_.files.Kind(PathOf(kProbeFileName));
+  if (!kind.ok()) return kind.error();
+  const auto setAside = [this]() -> Status {
+    auto aside = MoveAside(kProbeFileName);
+    if (!aside.ok()) return aside.error();
+    d_.log.Log(fmt::format("{} was in the way; moved to {}", kProbeFileName, aside->filename().string()));
+    return Ok();
+  };
+  if (*kind == EntryKind::kOther) {
+    if (Status aside = setAside(); !aside.ok()) return aside;
+  }
+  Status written = d_.files.WriteDurably(PathOf(kProbeFileName), bytes);
+  if (!written.ok() && *kind == EntryKind::kRegular &&
+      (written.error().code == EACCES || written.error().code == EPERM) && setAside().ok()) {
+    written = d_.files.WriteDurably(PathOf(kProbeFileName), bytes);
+  }
+  return written;
+}
+
 Status SaveProtocol::WriteAtomically(std::string_view bytes, std::string_view filename) {
-  Status done = d_.files.WriteDurably(PathOf(kProbeFileName), bytes);
+  Status done = WriteProbe(bytes);
   if (done.ok()) done = d_.files.Rename(PathOf(kProbeFileName), PathOf(filename));
   if (done.ok()) done = d_.files.SyncFolder(d_.folder);
   return done;
@@ -83,38 +135,41 @@ Result<std::filesystem::path> SaveProtocol::MoveAside(std::string_view filename)
 }
 
 Result<LoadedSave> SaveProtocol::LoadWithRecovery() {
-  auto mainExists = CheckIfFileCreated(kSaveFileName);
-  if (!mainExists.ok()) return mainExists.error();
   LoadedSave result;
-  if (*mainExists) {
-    auto loaded = Load(kSaveFileName);
-    if (!loaded.ok()) return loaded.error();
-    if (loaded->has_value()) {
-      result.record = std::move(*loaded);
-      const Status backup = WriteAtomically(nrbf::WriteDatabase(*result.record), kBackupFileName);
-      if (!backup.ok())
-        d_.log.Log(fmt::format("Could not refresh {}: {}", kBackupFileName, backup.error().message));
-      return result;
-    }
+  Examined main = Examine(kSaveFileName);
+  if (main.record) {
+    result.record = std::move(main.record);
+    // Only a record that passed every check may replace the last good copy.
+    const Status backup = WriteAtomically(nrbf::WriteDatabase(*result.record), kBackupFileName);
+    if (!backup.ok())
+      d_.log.Log(fmt::format("Could not refresh {}: {}", kBackupFileName, backup.error().message));
+    return result;
+  }
+  if (main.present) {
+    d_.log.Log("Error deserializing data: " + main.problem);
+    result.problem = main.problem;
     auto aside = MoveAside(kSaveFileName);
-    if (!aside.ok()) return aside.error();
-    d_.log.Log(fmt::format("Unreadable save file moved to {}", aside->filename().string()));
-  }
-  auto backupExists = CheckIfFileCreated(kBackupFileName);
-  if (!backupExists.ok()) return backupExists.error();
-  if (*backupExists) {
-    auto backup = Load(kBackupFileName);
-    if (!backup.ok()) return backup.error();
-    if (backup->has_value()) {
-      d_.log.Log(fmt::format("Progress restored from {}", kBackupFileName));
-      result.record = std::move(*backup);
-      result.notice = LoadNotice::kRestoredFromBackup;
-      return result;
+    if (aside.ok()) {
+      result.movedAside = aside->filename().string();
+      d_.log.Log(fmt::format("Unreadable save file moved to {}", result.movedAside));
+    } else {
+      // Writing now would replace the only copy of that file: play from memory.
+      held_ = true;
+      d_.log.Log(fmt::format("Unreadable save file left in place ({}); nothing is saved this run",
+                             aside.error().message));
     }
   }
-  if (*mainExists) {
+  Examined backup = Examine(kBackupFileName);
+  if (backup.record) {
+    d_.log.Log(fmt::format("Progress restored from {}", kBackupFileName));
+    result.record = std::move(backup.record);
+    result.notice = held_ ? LoadNotice::kBackupInMemory : LoadNotice::kRestoredFromBackup;
+    return result;
+  }
+  if (backup.present) d_.log.Log(fmt::format("{} refused too: {}", kBackupFileName, backup.problem));
+  if (main.present || backup.present) {
     d_.log.Log("No readable copy of the save file is left; starting a new record");
-    result.notice = LoadNotice::kStartedAfresh;
+    result.notice = held_ ? LoadNotice::kNewRecordInMemory : LoadNotice::kStartedAfresh;
   }
   return result;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "save/nrbf_writer.h"
 #include "save/posix_file_system.h"
 #include "save/test_support.h"
@@ -145,6 +147,12 @@ TEST_F(ProtocolFixture, RecoveryNeverOverwritesAnUnreadableFile) {
        7,
        LoadNotice::kRestoredFromBackup,
        {{"Users_v1.bak", backup}}},
+      {"save file gone, backup unreadable",
+       {{"Users_v1.bak", "junk"}},
+       false,
+       0,
+       LoadNotice::kStartedAfresh,
+       {{"Users_v1.bak", "junk"}}},
       {"first run", {}, false, 0, LoadNotice::kNone, {}},
   };
   for (const auto& c : cases) {
@@ -159,6 +167,123 @@ TEST_F(ProtocolFixture, RecoveryNeverOverwritesAnUnreadableFile) {
     EXPECT_EQ(loaded->notice, c.notice);
     EXPECT_EQ(files.files, c.after);
   }
+}
+
+// A record that decodes but that the game cannot play is refused like a
+// broken file, and the good backup it would have replaced survives.
+TEST_F(ProtocolFixture, AnUnplayableRecordCountsAsCorrupt) {
+  const std::string backup = nrbf::WriteDatabase(db);
+  struct Case {
+    const char* name;
+    std::function<void(Database_v1::Database&)> spoil;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"empty language", [](auto& r) { r.userLanguage = ""; }, "userLanguage \"\" is not a language"},
+      {"unknown language", [](auto& r) { r.userLanguage = "zz"; }, "\"zz\""},
+      {"upper case", [](auto& r) { r.userLanguage = "EN"; }, "\"EN\""},
+      {"trailing space", [](auto& r) { r.userLanguage = "en "; }, "\"en \""},
+      {"one flipped bit", [](auto& r) { r.userLanguage = "dn"; }, "\"dn\""},
+      {"control bytes", [](auto& r) { r.userLanguage = "e\n\x1b"; }, "\"e\\x0a\\x1b\""},
+      {"null language", [](auto& r) { r.userLanguage.reset(); }, "userLanguage is null"},
+      {"missing rows", [](auto& r) { r.userTable.resize(20); }, "userTable has 20 rows, expected 39"},
+      {"level 0", [](auto& r) { r.userTable[8].level = 0; }, "row 8 (\"en\") has level 0, below 1"},
+      {"negative level", [](auto& r) { r.userTable[38].level = -5; }, "has level -5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto bad = db;
+    c.spoil(bad);
+    const std::string badBytes = nrbf::WriteDatabase(bad);
+    files.files = {{"Users_v1.dat", badBytes}, {"Users_v1.bak", backup}};
+    log.lines.clear();
+    const auto loaded = protocol.LoadWithRecovery();
+    ASSERT_TRUE(loaded.ok());
+    ASSERT_TRUE(loaded->record.has_value());
+    EXPECT_EQ(*loaded->record, db);
+    EXPECT_EQ(loaded->notice, LoadNotice::kRestoredFromBackup);
+    EXPECT_NE(loaded->problem.find(c.reason), std::string::npos) << loaded->problem;
+    EXPECT_EQ(loaded->movedAside, "Users_v1.dat.corrupt-20240315123005");
+    const std::map<std::string, std::string> after{{"Users_v1.dat.corrupt-20240315123005", badBytes},
+                                                   {"Users_v1.bak", backup}};
+    EXPECT_EQ(files.files, after);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_EQ(log.lines[0], "Error deserializing data: " + loaded->problem);
+    // The plain read path refuses it too.
+    files.files["Users_v1.dat"] = badBytes;
+    EXPECT_FALSE(protocol.Load("Users_v1.dat")->has_value());
+  }
+}
+
+// A save that cannot be read is never a first run; one that cannot be moved
+// aside either leaves both files exactly as they were for the whole run.
+TEST_F(ProtocolFixture, AnUnreadableSaveIsNeverAFirstRun) {
+  const std::string backup = nrbf::WriteDatabase(db);
+  struct Case {
+    const char* name;
+    int readError;  // errno of every read of Users_v1.dat
+    int renameError;
+    LoadNotice notice;
+    bool withBackup;
+    bool held;
+  };
+  const Case cases[] = {
+      {"permission denied, backup", EACCES, 0, LoadNotice::kRestoredFromBackup, true, false},
+      {"a folder, no backup", EISDIR, 0, LoadNotice::kStartedAfresh, false, false},
+      {"a link loop, backup", ELOOP, 0, LoadNotice::kRestoredFromBackup, true, false},
+      {"cannot be moved, backup", EACCES, EACCES, LoadNotice::kBackupInMemory, true, true},
+      {"cannot be moved, no backup", EIO, EROFS, LoadNotice::kNewRecordInMemory, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    files.files.clear();
+    files.unreadable = {{"Users_v1.dat", c.readError}};
+    if (c.withBackup) files.files["Users_v1.bak"] = backup;
+    SaveProtocol fresh{SaveProtocolDeps{files, "/data", clock, scene, analytics, texts, banner, log}};
+    files.renameError = c.renameError;
+    const auto loaded = fresh.LoadWithRecovery();
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ(loaded->notice, c.notice);
+    EXPECT_EQ(loaded->record.has_value(), c.withBackup);
+    EXPECT_EQ(fresh.SavesHeld(), c.held);
+    const int writesBefore = files.writes;
+    files.renameError = 0;
+    auto changed = loaded->record.value_or(db);
+    changed.userTable[0].coin = 99;
+    const auto saved = fresh.Save(changed);
+    ASSERT_TRUE(saved.ok());
+    if (c.held) {
+      EXPECT_EQ(*saved, SaveOutcome::kHeld);
+      EXPECT_EQ(files.writes, writesBefore);
+      EXPECT_EQ(files.unreadable.count("Users_v1.dat"), 1u);
+      EXPECT_EQ(files.files.count("Users_v1.bak"), c.withBackup ? 1u : 0u);
+      if (c.withBackup) {
+        EXPECT_EQ(files.files["Users_v1.bak"], backup);
+      }
+    } else {
+      EXPECT_EQ(*saved, SaveOutcome::kSaved);
+      EXPECT_EQ(files.unreadable.count("Users_v1.dat.corrupt-20240315123005"), 1u);
+      EXPECT_EQ(files.files["Users_v1.dat"], nrbf::WriteDatabase(changed));
+      if (c.withBackup) {
+        EXPECT_EQ(files.files["Users_v1.bak"], backup);
+      }
+    }
+  }
+}
+
+// A save that fails for another reason than a full disk is told once per run.
+TEST_F(ProtocolFixture, AFailedSaveIsToldOncePerRun) {
+  struct Trouble final : SaveTrouble {
+    void SavesNotWritten(std::string_view reason) override { reasons.emplace_back(reason); }
+    std::vector<std::string> reasons;
+  } trouble;
+  SaveProtocol told{SaveProtocolDeps{files, "/data", clock, scene, analytics, texts, banner, log, &trouble}};
+  files.writeError = EROFS;
+  EXPECT_FALSE(told.Save(db).ok());
+  EXPECT_FALSE(told.Save(db).ok());
+  files.writeError = ENOSPC;  // a full disk has its own warning
+  EXPECT_EQ(*told.Save(db), SaveOutcome::kDiskFull);
+  EXPECT_EQ(trouble.reasons, std::vector<std::string>{"write failed"});
 }
 
 TEST(SaveProtocolOnDisk, WritesAndReadsARealFolder) {

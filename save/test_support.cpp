@@ -111,11 +111,16 @@ Nrbf MinimalFilePrefix(int users) {
   return f;
 }
 
-Result<bool> MemoryFileSystem::Exists(const std::filesystem::path& path) {
-  return files.count(path.filename().string()) != 0;
+Result<EntryKind> MemoryFileSystem::Kind(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  if (unreadable.count(name) != 0) return EntryKind::kOther;
+  return files.count(name) != 0 ? EntryKind::kRegular : EntryKind::kMissing;
 }
 
 Result<std::string> MemoryFileSystem::ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
+  if (const auto bad = unreadable.find(path.filename().string()); bad != unreadable.end()) {
+    return Error{"cannot read " + path.string(), bad->second};
+  }
   const auto it = files.find(path.filename().string());
   if (it == files.end()) return Error{"no such file " + path.string(), ENOENT};
   if (it->second.size() > maxBytes) return Error{"too large", EFBIG};
@@ -134,6 +139,10 @@ Status MemoryFileSystem::WriteDurably(const std::filesystem::path& path, std::st
 
 Status MemoryFileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (renameError != 0) return Error{"rename failed", renameError};
+  if (const auto bad = unreadable.extract(from.filename().string())) {
+    unreadable[to.filename().string()] = bad.mapped();
+    return {};
+  }
   const auto it = files.find(from.filename().string());
   if (it == files.end()) return Error{"no such file", ENOENT};
   files[to.filename().string()] = std::move(it->second);

@@ -56,13 +56,14 @@ Nrbf MinimalFilePrefix(int users = 0);
 
 class MemoryFileSystem final : public FileSystem {
  public:
-  Result<bool> Exists(const std::filesystem::path& path) override;
+  Result<EntryKind> Kind(const std::filesystem::path& path) override;
   Result<std::string> ReadAll(const std::filesystem::path& path, std::size_t maxBytes) override;
   Status WriteDurably(const std::filesystem::path& path, std::string_view bytes) override;
   Status Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   Status SyncFolder(const std::filesystem::path& folder) override;
 
   std::map<std::string, std::string> files;  // by file name
+  std::map<std::string, int> unreadable;     // names that are there but fail every read with this errno
   int writeError = 0;                        // errno for every WriteDurably while set
   int renameError = 0;                       // errno for every Rename while set
   int writes = 0;

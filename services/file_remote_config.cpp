@@ -2,8 +2,8 @@
 
 #include <simdjson.h>
 
+#include <cerrno>
 #include <limits>
-#include <system_error>
 #include <utility>
 
 #include "services/file_io.h"
@@ -60,11 +60,11 @@ Result<FileRemoteConfig::Values> FileRemoteConfig::Parse(std::string_view json) 
 }
 
 Result<FileRemoteConfig::Values> FileRemoteConfig::ReadSource() const {
-  std::error_code ec;
-  const bool exists = std::filesystem::exists(source_.path, ec);
-  if (!exists && !ec && !source_.mustExist) return Values{};
-  auto text = ReadWholeFile(source_.path);
-  if (!text) return text.error();
+  auto text = ReadRegularFile(source_.path, kMaxRemoteConfigBytes);
+  if (!text) {
+    if (text.error().code == ENOENT && !source_.mustExist) return Values{};
+    return text.error();
+  }
   auto parsed = Parse(text.value());
   if (!parsed) return Fail(source_.path.string() + ": " + parsed.error().message);
   return parsed;

@@ -1,8 +1,11 @@
 // Desktop remote configuration: the values come from a JSON file, either
 // "remote-config.json" in the data folder or a file named on the command
-// line. The fetch answers at once; a malformed file fails it.
+// line. The fetch answers at once; a malformed file fails it, and so does
+// anything that is not a regular file of at most 64 KiB (a FIFO, a link to
+// /dev/zero), which is refused without waiting on it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -17,6 +20,8 @@
 namespace pelorine::services {
 
 inline constexpr std::string_view kRemoteConfigFileName = "remote-config.json";
+// A real configuration is a few dozen bytes; a larger file is refused unread.
+inline constexpr std::size_t kMaxRemoteConfigBytes = 64 * 1024;
 
 class FileRemoteConfig final : public RemoteConfig {
  public:

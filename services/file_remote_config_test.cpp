@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "services/remote_config_startup.h"
@@ -117,6 +120,58 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"HugeUnsigned", R"({"banner_refresh": 18446744073709551615})",
                 "\"banner_refresh\" is not an integer"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Whatever sits at the name, the start-up reads at most 64 KiB of a regular
+// file and never waits: anything else fails the fetch with one line.
+TEST_F(RemoteConfigTest, WhatIsNoSmallFileIsRefusedWithoutWaiting) {
+  struct Shape {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* reason;
+  };
+  const std::string start = R"({"force_update": 1)";
+  const std::string atLimit = start + std::string(kMaxRemoteConfigBytes - start.size() - 1, ' ') + "}";
+  const std::string overLimit = start + std::string(kMaxRemoteConfigBytes - start.size(), ' ') + "}";
+  const Shape shapes[] = {
+      {"FIFO", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is not a regular file"},
+      {"endless device", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       "is not a regular file"},
+      {"random device", [](const auto& p) { std::filesystem::create_symlink("/dev/urandom", p); },
+       "is not a regular file"},
+      {"folder", [](const auto& p) { std::filesystem::create_directory(p); }, "is a folder"},
+      {"link loop", [](const auto& p) { std::filesystem::create_symlink(p.filename(), p); },
+       "cannot be opened"},
+      {"one byte too many", [&](const auto& p) { std::ofstream(p, std::ios::binary) << overLimit; },
+       "is larger than 65536 bytes"},
+      {"sparse 4 GiB",
+       [](const auto& p) {
+         std::ofstream(p) << "{";
+         std::filesystem::resize_file(p, std::uintmax_t{4} << 30);
+       },
+       "is larger than 65536 bytes"},
+  };
+  ::alarm(20);  // a blocking open fails the test instead of hanging it
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    const auto path = folder_.path() / "remote-config.json";
+    std::filesystem::remove_all(path);
+    shape.make(path);
+    log_.Clear();
+    EXPECT_FALSE(StartInDataFolder());
+    EXPECT_THAT(log_.Lines(),
+                ElementsAre("Fetching data...",
+                            StartsWith("Remote configuration: " + path.string() + ": " + shape.reason),
+                            "Fetch encountered an error.", "Fetch failed for unknown reason"));
+    EXPECT_EQ(ReadRemoteConfigValues(*config_).forceUpdate, 0);
+  }
+  ::alarm(0);
+  // At the limit the file is read.
+  const auto path = folder_.path() / "remote-config.json";
+  std::filesystem::remove_all(path);
+  std::ofstream(path, std::ios::binary) << atLimit;
+  EXPECT_TRUE(StartInDataFolder());
+  EXPECT_EQ(ReadRemoteConfigValues(*config_).forceUpdate, 1);
+}
 
 TEST_F(RemoteConfigTest, ExplicitFileMustExist) {
   const auto missing = folder_.path() / "elsewhere.json";

@@ -170,21 +170,8 @@ void HomeNavigation::LoadHomePage() {
 
 void HomeNavigation::ShowLoadNotice() {
   if (splash_ == nullptr) return;
-  const save::LoadNotice notice = splash_->TakeLoadNotice();
-  if (notice == save::LoadNotice::kNone) return;
-  const std::string_view lang = state_.user_language;
-  const bool restored = notice == save::LoadNotice::kRestoredFromBackup;
-  std::string_view text;
-  if (lang == "tr") {
-    text = restored ? "Kayıt okunamadı; ilerlemen son yedekten geri yüklendi."
-                    : "Kayıt okunamadı; oyun baştan başlıyor.";
-  } else if (lang == "ru") {
-    text = restored ? "Сохранение не прочиталось; прогресс восстановлен из резервной копии."
-                    : "Сохранение не прочиталось; игра начинается заново.";
-  } else {
-    text = restored ? "Your save could not be read; progress was restored from the last backup."
-                    : "Your save could not be read, so the game starts afresh.";
-  }
+  const std::string text = splash_->TakeSaveNotice(state_.user_language);
+  if (text.empty()) return;
   SetText("saveNoticeText", text);
   Show("saveNoticePanel", true);
   engine_.Tweens().DelayedCall(&owner_, 6.0f, [this] { Show("saveNoticePanel", false); });

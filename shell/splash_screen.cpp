@@ -15,7 +15,7 @@ namespace {
 
 save::SaveProtocolDeps ProtocolDeps(save::FileSystem& files, const engine::Engine& engine,
                                     const base::LocalClock& clock, ShellSaveHooks& hooks) {
-  return save::SaveProtocolDeps{files, engine.DataFolder(), clock, hooks, hooks, hooks, hooks, hooks};
+  return save::SaveProtocolDeps{files, engine.DataFolder(), clock, hooks, hooks, hooks, hooks, hooks, &hooks};
 }
 
 }  // namespace
@@ -28,6 +28,7 @@ SplashScreen::SplashScreen(engine::Engine& engine, services::ServiceContext& ser
       mSceneLoader(engine),
       _savemanager(usersDb, protocol_, engine.Clock()) {
   // Creation: everything here exists before any controller starts.
+  hooks_.Watch(usersDb);
   _servicesInit = engine.FindController<ServicesInit>();
   BindButtons();
   services_.ads->SetSdkKey(services::build_settings::kAdSdkKey);
@@ -91,6 +92,13 @@ void SplashScreen::Start() {
     services_.log->Error("The save file could not be written: " + saved.error().message);
   }
   Loading();
+}
+
+std::string SplashScreen::TakeSaveNotice(std::string_view language) {
+  SaveNotice notice{TakeLoadNotice(), 0, hooks_.TakeSavesNotWritten()};
+  if (save::SaveManager::getUserSira(language) >= 0 && !usersDb.userTable.empty())
+    notice.restoredLevel = _savemanager.getUserLevel(language);
+  return SaveNoticeText(notice, language);
 }
 
 engine::Task SplashScreen::CreateDB() {

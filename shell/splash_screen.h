@@ -50,6 +50,9 @@ class SplashScreen final : public engine::SceneController {
   // kNone after the first call.
   save::LoadNotice TakeLoadNotice() { return std::exchange(loadNotice_, save::LoadNotice::kNone); }
   [[nodiscard]] save::LoadNotice PendingLoadNotice() const { return loadNotice_; }
+  // The home screen's save notice in the player's language, once: what the
+  // start-up recovered and whether a save of this run failed; "" for none.
+  std::string TakeSaveNotice(std::string_view language);
   // False once the game scene has been asked for: the widgets are gone then.
   [[nodiscard]] bool InStartScene() const { return inStartScene_; }
   // The consent panel shown, 1 to 3, or 0.

@@ -30,6 +30,10 @@ std::string_view NoticeName(save::LoadNotice notice) {
       return "restored-from-backup";
     case save::LoadNotice::kStartedAfresh:
       return "started-afresh";
+    case save::LoadNotice::kBackupInMemory:
+      return "backup-in-memory";
+    case save::LoadNotice::kNewRecordInMemory:
+      return "new-record-in-memory";
   }
   return "";
 }

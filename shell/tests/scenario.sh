@@ -59,6 +59,22 @@ case "$name" in
     LANG=tr_TR.UTF-8 run corrupt_save
     ls "$data" | grep -q '^Users_v1\.dat\.corrupt-'
     ;;
+  unplayable_save)
+    # The good record is the backup; the save beside it has a flipped bit in its language.
+    make_save en 9 5
+    mv "$data/Users_v1.dat" "$data/Users_v1.bak"
+    cp "$data/Users_v1.bak" "$work/$name.backup"
+    sed 's/^userLanguage "en"/userLanguage "dn"/' "$data/record.txt" >"$data/bad.txt"
+    "$savetool" build "$data/bad.txt" "$data/Users_v1.dat"
+    if "$savetool" check "$data/Users_v1.dat" 2>"$data/check.txt"; then exit 1; fi
+    grep -q 'userLanguage "dn" is not a language of the game' "$data/check.txt"
+    LANG=tr_TR.UTF-8 run unplayable_save >"$data/out.txt"
+    grep -q 'saveNoticeText active=true text="Your save could not be read; progress was restored from the last backup (level 5)\."' \
+      "$data/out.txt" || { cat "$data/out.txt" >&2; exit 1; }
+    cmp "$work/$name.backup" "$data/Users_v1.bak"
+    ls "$data" | grep -q '^Users_v1\.dat\.corrupt-'
+    "$savetool" check "$data/Users_v1.dat"
+    ;;
   services_ready_at_once) run services_ready_at_once ;;
   services_ready_after_1s) run services_ready_after_1s --ads-ready 1 ;;
   services_ready_after_7s) run services_ready_after_7s --ads-ready 7 --lang tr ;;

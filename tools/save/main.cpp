@@ -6,10 +6,10 @@
 #include <exception>
 #include <string>
 
-#include "save/language_rows.h"
 #include "save/nrbf_reader.h"
 #include "save/nrbf_writer.h"
 #include "save/posix_file_system.h"
+#include "save/record_checks.h"
 #include "save/record_text.h"
 #include "save/save_protocol.h"
 
@@ -19,16 +19,16 @@ using pelorine::Result;
 using pelorine::Database_v1::Database;
 using pelorine::save::PosixFileSystem;
 
-// The same acceptance rule as the game's start-up: a valid graph with every language row.
-Result<Database> ReadSave(const std::string& path) {
+// Decodes a save file; `check` also applies the start-up's playability rule,
+// `dump` shows any record that decodes so a broken one can be mended.
+Result<Database> ReadSave(const std::string& path, bool playable) {
   PosixFileSystem files;
   auto bytes = files.ReadAll(path, pelorine::save::kMaxSaveFileBytes);
   if (!bytes.ok()) return bytes.error();
   auto db = pelorine::save::nrbf::ReadDatabase(*bytes);
   if (!db.ok()) return db.error();
-  if (db->userTable.size() < pelorine::save::kLanguageRows.size()) {
-    return pelorine::Fail(fmt::format("userTable has {} rows, expected {}", db->userTable.size(),
-                                      pelorine::save::kLanguageRows.size()));
+  if (playable) {
+    if (auto checked = pelorine::save::CheckPlayable(*db); !checked.ok()) return checked.error();
   }
   return db;
 }
@@ -54,7 +54,7 @@ int Run(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   if (dump->parsed() || check->parsed()) {
-    const auto db = ReadSave(file);
+    const auto db = ReadSave(file, check->parsed());
     if (!db.ok()) return Failed(fmt::format("{}: {}", file, db.error().message));
     if (dump->parsed()) fmt::print("{}", pelorine::save::FormatRecordText(*db));
     return 0;

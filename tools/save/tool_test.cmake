@@ -34,3 +34,56 @@ run(1 ${TOOL} build ${WORK}/broken.txt ${WORK}/never.dat)
 if(EXISTS ${WORK}/never.dat)
   message(FATAL_ERROR "build wrote a file from text it refused")
 endif()
+
+# Text edited on Windows: CR LF line ends build the same file.
+string(REPLACE "\n" "\r\n" crlf "${first}")
+file(WRITE ${WORK}/crlf.txt "${crlf}")
+run(0 ${TOOL} build ${WORK}/crlf.txt ${WORK}/crlf.dat)
+file(READ ${WORK}/rebuilt.dat want HEX)
+file(READ ${WORK}/crlf.dat got HEX)
+if(NOT got STREQUAL want)
+  message(FATAL_ERROR "CR LF text built a different file")
+endif()
+
+# A record that decodes but cannot be played is refused with the reason;
+# dump still shows it so it can be mended.
+foreach(lang "" "zz" "EN" "en " "dn")
+  string(REGEX REPLACE "\nuserLanguage \"[^\"]*\"\n" "\nuserLanguage \"${lang}\"\n" spoilt "${first}")
+  file(WRITE ${WORK}/lang.txt "${spoilt}")
+  run(0 ${TOOL} build ${WORK}/lang.txt ${WORK}/lang.dat)
+  run(1 ${TOOL} check ${WORK}/lang.dat)
+  if(NOT err MATCHES "lang.dat: userLanguage \"${lang}\" is not a language of the game\n$")
+    message(FATAL_ERROR "unexpected reason for \"${lang}\": ${err}")
+  endif()
+  run(0 ${TOOL} dump ${WORK}/lang.dat)
+endforeach()
+string(REGEX REPLACE "\n  user 1 ([0-9-]+) [0-9-]+ " "\n  user 1 \\1 0 " spoilt "${first}")
+file(WRITE ${WORK}/level.txt "${spoilt}")
+run(0 ${TOOL} build ${WORK}/level.txt ${WORK}/level.dat)
+run(1 ${TOOL} check ${WORK}/level.dat)
+if(NOT err MATCHES "has level 0, below 1\n$")
+  message(FATAL_ERROR "unexpected reason for level 0: ${err}")
+endif()
+
+# What is not a file is refused at once, never waited on.
+execute_process(COMMAND mkfifo ${WORK}/fifo.dat RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "mkfifo failed")
+endif()
+file(MAKE_DIRECTORY ${WORK}/folder.dat)
+file(CREATE_LINK loop.dat ${WORK}/loop.dat SYMBOLIC)
+foreach(shape fifo folder loop)
+  run(1 ${TOOL} check ${WORK}/${shape}.dat)
+  if(NOT err MATCHES "^[^\n]*${shape}.dat[^\n]*\n$")
+    message(FATAL_ERROR "unexpected reason for ${shape}: ${err}")
+  endif()
+endforeach()
+
+# A crafted library name cannot forge an "OK" line or reach the terminal raw.
+execute_process(COMMAND ${PYTHON} -c "import sys; d = open(sys.argv[1], 'rb').read(); \
+open(sys.argv[2], 'wb').write(d.replace(b'Assembly-CSharp', b'\\nfake.dat: OK\\x1b\\x07', 1))"
+  ${SEED} ${WORK}/forged.dat COMMAND_ERROR_IS_FATAL ANY)
+run(1 ${TOOL} check ${WORK}/forged.dat)
+if(NOT err MATCHES "^[^\n]*forged.dat: [^\n]*unknown library \"\\\\x0afake.dat: OK\\\\x1b\\\\x07, Version=[^\n]*\n$")
+  message(FATAL_ERROR "unexpected reason for a forged name: ${err}")
+endif()
