@@ -6,6 +6,8 @@
 #include <string>
 #include <type_traits>
 
+#include "base/printable.h"
+
 namespace pelorine::app {
 namespace {
 
@@ -30,24 +32,6 @@ std::string_view Rest(std::string_view line, std::size_t skip) {
   }
   while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
   return line.substr(i);
-}
-
-// A script word as it may be shown in a message: printable ASCII kept, other
-// bytes as \xNN, so a stray control byte cannot garble the error line.
-std::string Printable(std::string_view word) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char c : word) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F) {
-      out += c;
-    } else {
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    }
-  }
-  return out;
 }
 
 // A count or a duration read against its bounds: why it was refused, or nothing.
@@ -106,7 +90,7 @@ struct LineParser {
       const std::string usageText = "usage: " + std::string(op) + " " + std::string(form);
       if (!Args(1)) return Fail(usageText);
       if (const auto why = OutOfBounds(w[1], max, out)) {
-        return Fail(std::string(op) + " " + Printable(w[1]) + " " + *why + "; " + usageText);
+        return Fail(std::string(op) + " " + base::Printable(w[1]) + " " + *why + "; " + usageText);
       }
       return std::nullopt;
     };
@@ -151,7 +135,7 @@ struct LineParser {
     } else if (op == "expect") {
       return ParseExpect(c);
     } else {
-      return Fail("unknown command \"" + Printable(op) + "\"");
+      return Fail("unknown command \"" + base::Printable(op) + "\"");
     }
     return c;
   }

@@ -93,7 +93,7 @@ TEST(Script, WaitAndFramesAreHeldToTwentyFourHours) {
       {"wait -inf", "wait -inf is not a finite number"},
       {"wait nan", "wait nan is not a finite number"},
       {"wait 5s", "wait 5s is not a number"},
-      {"wait \x1b[2J", "wait \\x1B[2J is not a number"},
+      {"wait \x1b[2J", "wait \\x1b[2J is not a number"},
   };
   for (const auto& c : cases) {
     const auto result = ParseScript(std::string("frames 1\n# note\n") + c.line + "\nframes 1");
