@@ -556,6 +556,10 @@ Result<LogoList> ParseCatalogueOnDemand(std::string_view bytes, std::string_view
 Result<std::vector<Logo>> ParseLogoList(std::string_view bytes, std::string_view source) {
   auto catalogue = ParseCatalogue(bytes, source);
   if (!catalogue) return catalogue.error();
+  // The game drops a tail past the level limit; a tool must not pass it as whole.
+  for (const SkippedLevel& skipped : catalogue->skipped()) {
+    if (static_cast<std::size_t>(skipped.level) > catalogue->size()) return Fail(skipped.message);
+  }
   return catalogue->ToLogos();
 }
 

@@ -75,7 +75,8 @@ Result<LogoList> ParseCatalogue(std::string_view bytes, std::string_view source)
 Result<LogoList> ParseCatalogueOnDemand(std::string_view bytes, std::string_view source);
 
 // The same parse as owning records, every level kept as written (the level
-// tools report on what the game would refuse).
+// tools report on what the game would refuse); a catalogue past the level
+// limit fails, since the game would not play its tail.
 Result<std::vector<Logo>> ParseLogoList(std::string_view bytes, std::string_view source);
 
 // The language's catalogue (plain or gzip); empty for a code outside the table.

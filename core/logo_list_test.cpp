@@ -347,6 +347,10 @@ TEST(ParseCatalogue, RefusesCataloguesPastTheirSize) {
   EXPECT_EQ(many->size(), limits::kMaxLevels);
   ASSERT_EQ(many->skipped().size(), 1U);
   EXPECT_EQ(many->skipped()[0].message, "f: levels 100001 to 100002 refused (more than 100000 levels)");
+  // The level tools must not pass such a catalogue as whole.
+  const auto logos = ParseLogoList(json, "f");
+  ASSERT_FALSE(logos.ok());
+  EXPECT_EQ(logos.error().message, many->skipped()[0].message);
 
   // Past the byte limit, plain or inflated, nothing is read.
   const std::string huge = Catalogue(1) + std::string(limits::kMaxCatalogueBytes, ' ');

@@ -79,6 +79,19 @@ TEST(GridChecks, RowColumnCheckHoldsSizesToTheGameLimits) {
   }
 }
 
+// A level within the grid bounds that the game still refuses (its quote,
+// subject or words out of bounds) fails the check with the game's reason.
+TEST(GridChecks, RowColumnCheckReportsWhatTheGameWouldRefuse) {
+  Catalogue list{Level(1, {"ABC"}, "ABC0", 2, 2), Level(2, {"ABC"}, "ABC0", 2, 2)};
+  list[1].quote = std::string(600, 'q');
+  std::ostringstream log;
+  EXPECT_EQ(CheckDatabaseErrors::CheckDatabaseRowColumnMuliplyEqualGeneratedSet(list, log), 1u);
+  const Strings lines = Lines(log.str());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].starts_with("Oyunun sınırları dışında: ")) << lines[0];
+  EXPECT_TRUE(lines[0].ends_with(". Level = 2")) << lines[0];
+}
+
 TEST(NumberingCheck, GapsAreReportedUntilTheSequenceResumes) {
   struct Case {
     std::vector<std::int32_t> levels;

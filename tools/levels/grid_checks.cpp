@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <ostream>
 
+#include "core/logo_list.h"
 #include "core/words_class.h"
 #include "tools/levels/check_database_errors.h"
 #include "tools/levels/grid_limits.h"
@@ -60,6 +61,10 @@ std::size_t CheckDatabaseErrors::CheckDatabaseRowColumnMuliplyEqualGeneratedSet(
     if (!GridWithinLimits(logo)) {
       log << "Satır sütun sınır dışında (en çok " << kMaxGridRows << " x " << kMaxGridColumns
           << "). Level = " << logo.level << " satır = " << logo.row << " sütun = " << logo.column << '\n';
+      ++broken;
+    } else if (const std::string why = core::LevelRefusal(logo); GridSizeMatches(logo) && !why.empty()) {
+      // Any other bound of the game's (quote, subject, words): a level the check passes must play.
+      log << "Oyunun sınırları dışında: " << why << ". Level = " << logo.level << '\n';
       ++broken;
     }
   }
