@@ -37,7 +37,7 @@ constexpr std::array<TextEntry, 85> kTranslated{{
     {"november", "NOVEMBER"},
     {"december", "DEZEMBER"},
     // While playing: praise, warnings, boosters, the word bucket.
-    {"nice", "Schön"},
+    {"nice", "Gut"},
     {"great", "Super"},
     {"wonderful", "Wunderbar"},
     {"perfect", "Perfekt"},
@@ -45,7 +45,7 @@ constexpr std::array<TextEntry, 85> kTranslated{{
     {"hasbeenfound1", "Extrawort"},
     {"hasbeenfound2", "wurde schon gefunden"},
     {"nocoins", "Nicht genug Münzen!"},
-    {"skippedvideo", "Du hast das Video nicht zu Ende geschaut."},
+    {"skippedvideo", "Du hast das Video nicht zu Ende gesehen."},
     {"nospace",
      "Zu wenig Speicherplatz. Das Spiel konnte nicht gespeichert werden. Starte dein Handy neu oder gib "
      "etwas Speicher frei."},

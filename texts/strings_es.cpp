@@ -59,7 +59,7 @@ constexpr std::array<TextEntry, 85> kTranslated{{
      "¡Te damos la bienvenida a Pelorine: Tamsket! Para empezar, desliza el dedo sobre la palabra "
      "<color=#ec8bf5>APRENDE</color>"},
     {"tutorialhint",
-     "Aquí tienes tus ayudas. <color=#ec8bf5>BUSCAR</color> revela una letra de una respuesta. "
+     "Aquí tienes tus pistas. <color=#ec8bf5>BUSCAR</color> revela una letra de una respuesta. "
      "<color=#ec8bf5>MEZCLAR</color> reordena las fichas (letras)"},
     {"tutorialsubject", "El tema de las respuestas aparece abajo. Todas las palabras tienen que ver con él."},
     {"ok", "OK"},
@@ -83,8 +83,8 @@ constexpr std::array<TextEntry, 85> kTranslated{{
      "¡Los retos diarios ya están desbloqueados! Resuelve uno nuevo cada día y gana recompensas."},
     // Rate us and share.
     {"ratetitle", "¿Qué te parece Pelorine: Tamsket?"},
-    {"rateinfo", "¡Toca las estrellas para valorarnos!"},
-    {"oyla", "Valorar"},
+    {"rateinfo", "¡Toca las estrellas para calificarnos!"},
+    {"oyla", "Calificar"},
     {"share", "COMPARTIR"},
     {"cancel", "CANCELAR"},
     {"thankyou", "¡Gracias!"},
@@ -104,13 +104,14 @@ constexpr std::array<TextEntry, 85> kTranslated{{
     {"music", "Música"},
     {"sound", "Sonido"},
     {"notification", "Notificaciones"},
-    {"fblogin", "Iniciar sesión con Facebook"},
+    {"fblogin", "Entrar con Facebook"},
     {"fblogout", "Cerrar sesión"},
     {"cloud", "NUBE"},
     {"cloudlower", "Nube"},
     {"local", "Dispositivo"},
     {"cloudInformation",
-     "Hay datos en la nube. Tu progreso actual se reemplazará por los datos de la nube que ves arriba."},
+     "Se encontraron datos en la nube. Tu progreso actual se reemplazará por los datos de la nube que ves "
+     "arriba."},
     {"cloudwarning", "Perderás todo tu progreso en la nube. ¿Quieres continuar?"},
     {"yes", "SÍ"},
     {"no", "NO"},

@@ -59,7 +59,7 @@ constexpr std::array<TextEntry, 85> kTranslated{{
      "<color=#ec8bf5>FACCIA</color>"},
     {"tutorialhint",
      "Ecco i tuoi aiuti. <color=#ec8bf5>CERCA</color> svela una lettera di una risposta. "
-     "<color=#ec8bf5>MESCOLA</color> rimescola le tessere (lettere)"},
+     "<color=#ec8bf5>MESCOLA</color> cambia l’ordine delle tessere (lettere)"},
     {"tutorialsubject",
      "Il tema delle risposte è indicato qui sotto. Tutte le parole sono legate a questo tema."},
     {"ok", "OK"},
@@ -95,7 +95,7 @@ constexpr std::array<TextEntry, 85> kTranslated{{
     {"watch_video", "Guarda un video e ricevi monete gratis!"},
     {"removeads", "Rimuovi pubblicità"},
     {"adsremoved", "Niente più pubblicità!"},
-    {"continuewithads", "Continua con pubblicità"},
+    {"continuewithads", "Continua con la pubblicità"},
     {"youhavepremium", "Sei Premium!"},
     {"restore", "Ripristina acquisti"},
     {"onetimeoffertitle", "Offerta unica"},
@@ -110,8 +110,8 @@ constexpr std::array<TextEntry, 85> kTranslated{{
     {"cloudlower", "Cloud"},
     {"local", "Dispositivo"},
     {"cloudInformation",
-     "Trovati dati nel cloud. I tuoi progressi attuali verranno sostituiti dai dati del cloud mostrati "
-     "sopra."},
+     "Abbiamo trovato dei dati nel cloud. I tuoi progressi attuali verranno sostituiti dai dati del cloud "
+     "mostrati sopra."},
     {"cloudwarning", "Perderai tutti i progressi salvati nel cloud. Vuoi continuare?"},
     {"yes", "SÌ"},
     {"no", "NO"},
