@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/text_normalisation.h"
+#include "texts/game_texts.h"
 #include "texts/localizable.h"
 #include "texts/strings_cs.h"
 #include "texts/strings_de.h"
@@ -146,6 +147,18 @@ TEST(Translations, EveryMonthHasTheFormsItsDailyLabelReads) {
       EXPECT_NE(lclz.getString(text_keys::kMonths[m], language), StringsTR::kUnknownKey) << language;
       const std::string_view afterDay = lclz.getString(text_keys::kMonthsAfterDay[m], language);
       EXPECT_EQ(afterDay != StringsTR::kUnknownKey, afterDayForm) << language << " " << afterDay;
+    }
+  }
+}
+
+// The game's own keys stand outside the tables, so a new language is easy to
+// leave out there.
+TEST(Translations, OurOwnKeysHaveATextInEveryTableLanguage) {
+  for (const std::string_view key : text_keys::kGameKeys) {
+    const std::string_view english = Localizable{}.getString(key, "en");
+    for (const std::string_view language : kTableLanguages) {
+      if (language == "en") continue;
+      EXPECT_NE(Localizable{}.getString(key, language), english) << key << " in " << language;
     }
   }
 }
