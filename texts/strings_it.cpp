@@ -95,7 +95,7 @@ constexpr std::array<TextEntry, 85> kTranslated{{
     {"watch_video", "Guarda un video e ricevi monete gratis!"},
     {"removeads", "Rimuovi pubblicità"},
     {"adsremoved", "Niente più pubblicità!"},
-    {"continuewithads", "Continua con la pubblicità"},
+    {"continuewithads", "Continua con pubblicità"},
     {"youhavepremium", "Sei Premium!"},
     {"restore", "Ripristina acquisti"},
     {"onetimeoffertitle", "Offerta unica"},
