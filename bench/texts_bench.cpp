@@ -27,7 +27,10 @@ void BM_EveryKey(benchmark::State& state, std::string_view language) {
 BENCHMARK_CAPTURE(BM_EveryKey, tr, "tr");
 BENCHMARK_CAPTURE(BM_EveryKey, en, "en");
 BENCHMARK_CAPTURE(BM_EveryKey, ru, "ru");
-BENCHMARK_CAPTURE(BM_EveryKey, es_no_table, "es");
+BENCHMARK_CAPTURE(BM_EveryKey, de, "de");
+BENCHMARK_CAPTURE(BM_EveryKey, cs, "cs");
+BENCHMARK_CAPTURE(BM_EveryKey, es, "es");
+BENCHMARK_CAPTURE(BM_EveryKey, fr_no_table, "fr");
 
 // One key over and over: the best case, for comparison.
 void BM_OneKey(benchmark::State& state, std::string_view key, std::string_view language) {
@@ -42,5 +45,7 @@ BENCHMARK_CAPTURE(BM_OneKey, consent_fallback_en, "pp2image1text", "en");
 BENCHMARK_CAPTURE(BM_OneKey, month_after_day_ru, "september_sp", "ru");
 BENCHMARK_CAPTURE(BM_OneKey, unknown_tr, "nosuchkey", "tr");
 BENCHMARK_CAPTURE(BM_OneKey, coin_amount_es, "searchLetterCoin_new", "es");
+BENCHMARK_CAPTURE(BM_OneKey, month_after_day_cs, "september_sp", "cs");
+BENCHMARK_CAPTURE(BM_OneKey, english_fallback_fr, "level", "fr");
 
 }  // namespace

@@ -6,6 +6,11 @@ std::optional<std::string_view> GameText(std::string_view key, std::string_view 
   if (key == text_keys::kNoLevels) {
     if (language == "tr") return "Bu dilde henüz bölüm yok.";
     if (language == "ru") return "На этом языке пока нет уровней.";
+    if (language == "de") return "In dieser Sprache gibt es noch keine Level.";
+    if (language == "cs") return "V tomto jazyce zatím nejsou žádné úrovně.";
+    if (language == "es") return "Todavía no hay niveles en este idioma.";
+    if (language == "it") return "Non ci sono ancora livelli in questa lingua.";
+    if (language == "pt") return "Ainda não há níveis neste idioma.";
     return "This language has no levels yet.";
   }
   return std::nullopt;

@@ -14,8 +14,8 @@ inline constexpr std::string_view kNoLevels = "no_levels";  // home, when a lang
 inline constexpr std::array kGameKeys{kNoLevels};
 }  // namespace text_keys
 
-// The text of one of our own keys: Turkish, English and Russian have it, every
-// other language reads English. nullopt for any key not in kGameKeys.
+// The text of one of our own keys in each language with a table; any other
+// language reads English. nullopt for any key not in kGameKeys.
 [[nodiscard]] std::optional<std::string_view> GameText(std::string_view key,
                                                        std::string_view language) noexcept;
 

@@ -1,20 +1,56 @@
-// Language dispatch over the three text tables.
+// Language dispatch over the text tables.
 #include "texts/localizable.h"
 
+#include <cstdint>
+
 #include "texts/game_texts.h"
+#include "texts/strings_cs.h"
+#include "texts/strings_de.h"
 #include "texts/strings_en.h"
+#include "texts/strings_es.h"
+#include "texts/strings_it.h"
+#include "texts/strings_pt.h"
 #include "texts/strings_ru.h"
 #include "texts/strings_tr.h"
 #include "texts/text_keys.h"
 
 namespace pelorine::texts {
+namespace {
+
+// A two-letter code as one number, so the dispatch is a single switch; 0 for
+// anything else, which no table answers to.
+constexpr std::uint32_t LanguageCode(std::string_view language) noexcept {
+  if (language.size() != 2) return 0;
+  return (static_cast<std::uint32_t>(static_cast<unsigned char>(language[0])) << 8U) |
+         static_cast<unsigned char>(language[1]);
+}
+
+}  // namespace
 
 std::string_view Localizable::getString(std::string_view key, std::string_view language) const noexcept {
   if (const auto own = GameText(key, language)) return *own;
-  if (language == "tr") return StringsTR::getString(key);
-  if (language == "en") return StringsEN::getString(key);
-  if (language == "ru") return StringsRU::getString(key);
-  return StringsTR::CoinAmount(key).value_or(kNoTranslation);
+  switch (LanguageCode(language)) {
+    case LanguageCode("tr"):
+      return StringsTR::getString(key);
+    case LanguageCode("en"):
+      return StringsEN::getString(key);
+    case LanguageCode("ru"):
+      return StringsRU::getString(key);
+    case LanguageCode("de"):
+      return StringsDE::getString(key);
+    case LanguageCode("cs"):
+      return StringsCS::getString(key);
+    case LanguageCode("es"):
+      return StringsES::getString(key);
+    case LanguageCode("it"):
+      return StringsIT::getString(key);
+    case LanguageCode("pt"):
+      return StringsPT::getString(key);
+    default:
+      // A language with no table of its own reads English, which falls back
+      // to the base table: a player never sees kNoTranslation.
+      return StringsEN::getString(key);
+  }
 }
 
 std::string RetentionGiftText(const Localizable& lclz, std::string_view language, bool optimizedEconomy) {

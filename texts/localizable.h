@@ -1,5 +1,5 @@
-// The one text lookup of the game: picks the table of the interface language
-// and falls back for languages that have none.
+// The one text lookup of the game: picks the table of the interface language,
+// and English for a language that has none.
 #pragma once
 
 #include <string>
@@ -10,12 +10,15 @@ namespace pelorine::texts {
 // Stateless; each controller holds one (lclz).
 class Localizable {
  public:
-  // What every text reads in a language without an interface translation.
+  // What a language without a table once read for every text; no lookup
+  // answers it now, and tests check that no screen shows it.
   static constexpr std::string_view kNoTranslation = "error :(";
 
-  // "tr", "en" and "ru" answer from their tables; any other language gets the
-  // coin amounts (they are numbers, not words) and kNoTranslation for the rest.
-  // The game's own keys (game_texts.h) answer in every language.
+  // "tr", "en" and "ru" answer from their tables as they always have. Every
+  // other language reads its own table where it has one, for a key that table
+  // lacks the English text, and then the base table's, so the coin amounts are
+  // the base table's everywhere. An unknown key reads "error" in every
+  // language. The game's own keys (game_texts.h) answer in every language.
   // The view points into static storage; the lookup allocates nothing.
   [[nodiscard]] std::string_view getString(std::string_view key, std::string_view language) const noexcept;
 };

@@ -12,7 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "texts/strings_cs.h"
+#include "texts/strings_de.h"
 #include "texts/strings_en.h"
+#include "texts/strings_es.h"
+#include "texts/strings_it.h"
+#include "texts/strings_pt.h"
 #include "texts/strings_ru.h"
 #include "texts/strings_tr.h"
 #include "texts/text_keys.h"
@@ -51,29 +56,57 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"nosuchkey", "tr", "error"}, LookupCase{"nosuchkey", "en", "error"},
         LookupCase{"nosuchkey", "ru", "error"}, LookupCase{"leve", "en", "error"},
         LookupCase{"levelx", "ru", "error"}, LookupCase{"", "tr", "error"},
-        // Languages without a table: only the numbers survive.
-        LookupCase{"start", "es", "error :("}, LookupCase{"levelCoin75", "es", "75"},
-        LookupCase{"january_sp", "uk", "error :("}, LookupCase{"day_sp", "ja", "error :("},
-        LookupCase{"nosuchkey", "es", "error :("},
-        // Codes are matched exactly: they are lower case, two letters.
-        LookupCase{"level", "TR", "error :("}, LookupCase{"level", "", "error :("},
-        LookupCase{"level", "en ", "error :("}));
+        // The other languages with levels read their own tables; the numbers
+        // and the base table's shared rows stay as they are.
+        LookupCase{"start", "es", "JUGAR"}, LookupCase{"levelCoin75", "es", "75"},
+        LookupCase{"level", "de", "LEVEL"}, LookupCase{"level", "it", "LIVELLO"},
+        LookupCase{"deviceid", "pt", "Device ID:"}, LookupCase{"english", "cs", "ENGLISH"},
+        // Czech alone besides Russian reads the month after a day number.
+        LookupCase{"january", "cs", "LEDEN"}, LookupCase{"january_sp", "cs", "LEDNA"},
+        LookupCase{"january_sp", "de", "error"},
+        // A language without a table reads English; a key no table holds is unknown.
+        LookupCase{"start", "fr", "START"}, LookupCase{"pp1titletext", "ar", "Welcome on board!"},
+        LookupCase{"january_sp", "uk", "error"}, LookupCase{"day_sp", "ja", "error"},
+        LookupCase{"nosuchkey", "es", "error"}, LookupCase{"nosuchkey", "fr", "error"},
+        // Codes are matched exactly: "TR" is no code, so it reads English.
+        LookupCase{"level", "TR", "LEVEL"}, LookupCase{"level", "", "LEVEL"},
+        LookupCase{"level", "en ", "LEVEL"}, LookupCase{"level", "trx", "LEVEL"}));
 
-// Every language of the save record that has no table.
-constexpr std::string_view kLanguagesWithoutTable[] = {"af", "ar", "bg", "cs", "da", "de", "el", "es", "fa",
-                                                       "fi", "fr", "he", "hu", "id", "it", "ja", "ko", "ky",
-                                                       "lt", "lv", "mk", "ms", "nl", "no", "pl", "pp", "pt",
-                                                       "ro", "sk", "sl", "sr", "sv", "th", "uk", "vi", "zh"};
+// Every language of the save record but "tr", "en" and "ru".
+constexpr std::string_view kOtherLanguages[] = {"af", "ar", "bg", "cs", "da", "de", "el", "es", "fa",
+                                                "fi", "fr", "he", "hu", "id", "it", "ja", "ko", "ky",
+                                                "lt", "lv", "mk", "ms", "nl", "no", "pl", "pp", "pt",
+                                                "ro", "sk", "sl", "sr", "sv", "th", "uk", "vi", "zh"};
 
-TEST(Localizable, LanguagesWithoutATableGetTheCoinAmountsAndNothingElse) {
+// The table a language's own texts come from, if it has one.
+std::span<const TextEntry> OwnRows(std::string_view language) {
+  if (language == "de") return StringsDE::OwnRows();
+  if (language == "cs") return StringsCS::OwnRows();
+  if (language == "es") return StringsES::OwnRows();
+  if (language == "it") return StringsIT::OwnRows();
+  if (language == "pt") return StringsPT::OwnRows();
+  return {};
+}
+
+bool Holds(std::span<const TextEntry> rows, std::string_view key) {
+  for (const TextEntry& row : rows) {
+    if (row.key == key) return true;
+  }
+  return false;
+}
+
+TEST(Localizable, OtherLanguagesReadTheirOwnTableThenEnglishThenTheBase) {
   const Localizable lclz;
-  const std::set<std::string_view> coinKeys(text_keys::kCoinAmountKeys.begin(),
-                                            text_keys::kCoinAmountKeys.end());
-  for (const std::string_view language : kLanguagesWithoutTable) {
+  for (const std::string_view language : kOtherLanguages) {
+    const std::span<const TextEntry> own = OwnRows(language);
     for (const std::string_view key : text_keys::kAll) {
-      const std::string_view expected =
-          coinKeys.contains(key) ? StringsTR::getString(key) : Localizable::kNoTranslation;
-      EXPECT_EQ(lclz.getString(key, language), expected) << key << " in " << language;
+      std::string_view expected = StringsEN::getString(key);
+      for (const TextEntry& row : own) {
+        if (row.key == key) expected = row.text;
+      }
+      const std::string_view got = lclz.getString(key, language);
+      EXPECT_EQ(got, expected) << key << " in " << language;
+      EXPECT_NE(got, Localizable::kNoTranslation) << key << " in " << language;
     }
   }
 }
@@ -82,13 +115,11 @@ TEST(TextTables, EveryRowIsFoundUnderItsOwnKey) {
   for (const TextEntry& row : StringsTR::Rows()) EXPECT_EQ(StringsTR::getString(row.key), row.text);
   for (const TextEntry& row : StringsEN::OwnRows()) EXPECT_EQ(StringsEN::getString(row.key), row.text);
   for (const TextEntry& row : StringsRU::OwnRows()) EXPECT_EQ(StringsRU::getString(row.key), row.text);
-}
-
-bool Holds(std::span<const TextEntry> rows, std::string_view key) {
-  for (const TextEntry& row : rows) {
-    if (row.key == key) return true;
+  for (const std::string_view language : {"de", "cs", "es", "it", "pt"}) {
+    for (const TextEntry& row : OwnRows(language)) {
+      EXPECT_EQ(Localizable{}.getString(row.key, language), row.text) << row.key << " in " << language;
+    }
   }
-  return false;
 }
 
 TEST(TextTables, KeysATranslationDoesNotHoldFallBackToTheBase) {
@@ -107,6 +138,11 @@ TEST(TextTables, HoldTheExpectedNumberOfRows) {
   EXPECT_EQ(StringsTR::CoinAmountRows().size(), 18U);
   EXPECT_EQ(StringsEN::OwnRows().size(), 85U);
   EXPECT_EQ(StringsRU::OwnRows().size(), 85U + 12U);
+  EXPECT_EQ(StringsDE::OwnRows().size(), 85U);
+  EXPECT_EQ(StringsCS::OwnRows().size(), 85U + 12U);
+  EXPECT_EQ(StringsES::OwnRows().size(), 85U);
+  EXPECT_EQ(StringsIT::OwnRows().size(), 85U);
+  EXPECT_EQ(StringsPT::OwnRows().size(), 85U);
 }
 
 TEST(TextTables, TranslationsCoverTheSameKeysAndRussianAddsOnlyItsMonthForms) {
@@ -176,6 +212,9 @@ std::vector<TextEntry> AllRows() {
   std::vector<TextEntry> rows(StringsTR::Rows().begin(), StringsTR::Rows().end());
   rows.insert(rows.end(), StringsEN::OwnRows().begin(), StringsEN::OwnRows().end());
   rows.insert(rows.end(), StringsRU::OwnRows().begin(), StringsRU::OwnRows().end());
+  for (const std::string_view language : {"de", "cs", "es", "it", "pt"}) {
+    rows.insert(rows.end(), OwnRows(language).begin(), OwnRows(language).end());
+  }
   return rows;
 }
 
@@ -202,7 +241,7 @@ TEST(TextTables, AmountsNamedInTextsMatchThePayouts) {
   const Localizable lclz;
   const std::string_view shareReward = StringsTR::getString(text_keys::kRateUsCoin);
   const std::string_view retention = StringsTR::getString(text_keys::kRatecoin);
-  for (const std::string_view language : {"tr", "en", "ru"}) {
+  for (const std::string_view language : {"tr", "en", "ru", "de", "cs", "es", "it", "pt"}) {
     EXPECT_EQ(Count(lclz.getString(text_keys::kWhatsappshareinfo, language), shareReward), 1U) << language;
     EXPECT_EQ(Count(lclz.getString(text_keys::kRetentionGift, language), retention), 1U) << language;
   }
@@ -230,7 +269,9 @@ INSTANTIATE_TEST_SUITE_P(Localizable, RetentionGiftTextTest,
                                          RetentionCase{"en", true, "Here are your 25 coins."},
                                          RetentionCase{"tr", true, "İşte sana 25 altın."},
                                          RetentionCase{"ru", true, "Вот ваши 25 монет."},
-                                         RetentionCase{"es", true, "error :("}));
+                                         RetentionCase{"es", true, "Aquí tienes tus 25 monedas."},
+                                         RetentionCase{"cs", false, "Tady je tvých 100 mincí."},
+                                         RetentionCase{"fr", true, "Here are your 25 coins."}));
 
 }  // namespace
 }  // namespace pelorine::texts

@@ -219,7 +219,8 @@ inline constexpr std::array<std::string_view, 18> kCoinAmountKeys{
     kDailypuzzle25,       kDailypuzzle50,  kDailypuzzle100,   kDailypuzzle500,
     kDailyOldDayPlayCoin, kWellcomegift500};
 
-// Month names after a day number, January first; only the Russian table holds them.
+// Month names after a day number, January first; the Russian and Czech tables
+// hold them, for the daily labels that read the genitive.
 inline constexpr std::string_view kJanuarySp = "january_sp";
 inline constexpr std::string_view kFebruarySp = "february_sp";
 inline constexpr std::string_view kMarchSp = "march_sp";
@@ -238,7 +239,7 @@ inline constexpr std::array<std::string_view, 12> kMonthsAfterDay{
     kJulySp,    kAugustSp,   kSeptemberSp, kOctoberSp, kNovemberSp, kDecemberSp};
 
 // The day word of the "ja" and "ko" daily labels. Those languages have no
-// table, so it reads "error :(" like all their texts, and no table holds it.
+// table and no table holds it, so it reads "error" until one does.
 inline constexpr std::string_view kDaySp = "day_sp";
 
 template <std::size_t... N>

@@ -1,9 +1,16 @@
 // Side-by-side export of the text tables.
 #include "texts/texts_tsv.h"
 
+#include <algorithm>
 #include <span>
+#include <vector>
 
+#include "texts/strings_cs.h"
+#include "texts/strings_de.h"
 #include "texts/strings_en.h"
+#include "texts/strings_es.h"
+#include "texts/strings_it.h"
+#include "texts/strings_pt.h"
 #include "texts/strings_ru.h"
 #include "texts/strings_tr.h"
 
@@ -11,6 +18,11 @@ namespace pelorine::texts {
 namespace {
 
 using texts::TextEntry;
+
+struct Column {
+  std::string_view language;
+  std::span<const TextEntry> rows;  // what the table holds itself
+};
 
 std::string_view OwnText(std::span<const TextEntry> rows, std::string_view key) {
   for (const TextEntry& row : rows) {
@@ -26,10 +38,27 @@ bool Holds(std::span<const TextEntry> rows, std::string_view key) {
   return false;
 }
 
-void WriteRow(std::ostream& out, std::string_view key, std::string_view tr, std::string_view en,
-              std::string_view ru) {
-  out << EscapeTsvCell(key) << '\t' << EscapeTsvCell(tr) << '\t' << EscapeTsvCell(en) << '\t'
-      << EscapeTsvCell(ru) << '\n';
+// The first column is the base table; a row per base key, then the keys only
+// the other tables hold, each once, in the order they first appear.
+void WriteColumns(std::ostream& out, std::span<const Column> columns) {
+  const auto row = [&](std::string_view key, auto cell) {
+    out << EscapeTsvCell(key);
+    for (const Column& c : columns) out << '\t' << EscapeTsvCell(cell(c));
+    out << '\n';
+  };
+  row("key", [](const Column& c) { return c.language; });
+  const std::span<const TextEntry> base = columns.front().rows;
+  for (const TextEntry& r : base) {
+    row(r.key, [&](const Column& c) { return OwnText(c.rows, r.key); });
+  }
+  std::vector<std::string_view> written;
+  for (const Column& column : columns) {
+    for (const TextEntry& r : column.rows) {
+      if (Holds(base, r.key) || std::find(written.begin(), written.end(), r.key) != written.end()) continue;
+      written.push_back(r.key);
+      row(r.key, [&](const Column& c) { return OwnText(c.rows, r.key); });
+    }
+  }
 }
 
 }  // namespace
@@ -67,15 +96,17 @@ std::string EscapeTsvCell(std::string_view text) {
 }
 
 void WriteTextsTsv(std::ostream& out) {
-  const std::span<const TextEntry> en = texts::StringsEN::OwnRows();
-  const std::span<const TextEntry> ru = texts::StringsRU::OwnRows();
-  WriteRow(out, "key", "tr", "en", "ru");
-  for (const TextEntry& row : texts::StringsTR::Rows()) {
-    WriteRow(out, row.key, row.text, OwnText(en, row.key), OwnText(ru, row.key));
-  }
-  for (const TextEntry& row : ru) {
-    if (!Holds(texts::StringsTR::Rows(), row.key)) WriteRow(out, row.key, "", "", row.text);
-  }
+  const Column columns[] = {
+      {"tr", StringsTR::Rows()}, {"en", StringsEN::OwnRows()}, {"ru", StringsRU::OwnRows()}};
+  WriteColumns(out, columns);
+}
+
+void WriteAllTextsTsv(std::ostream& out) {
+  const Column columns[] = {{"tr", StringsTR::Rows()},    {"en", StringsEN::OwnRows()},
+                            {"ru", StringsRU::OwnRows()}, {"de", StringsDE::OwnRows()},
+                            {"cs", StringsCS::OwnRows()}, {"es", StringsES::OwnRows()},
+                            {"it", StringsIT::OwnRows()}, {"pt", StringsPT::OwnRows()}};
+  WriteColumns(out, columns);
 }
 
 }  // namespace pelorine::texts

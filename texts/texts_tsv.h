@@ -1,4 +1,4 @@
-// The three text tables side by side as tab-separated rows, for translators.
+// The text tables side by side as tab-separated rows, for translators.
 #pragma once
 
 #include <ostream>
@@ -15,5 +15,9 @@ namespace pelorine::texts {
 // order, then the keys only "ru" holds. An empty cell means that table does not
 // hold the key; an empty en or ru cell shows the tr text in the game.
 void WriteTextsTsv(std::ostream& out);
+
+// The same with a column for every table: "key tr en ru de cs es it pt". An
+// empty cell of de, cs, es, it or pt shows the en text, else the tr text.
+void WriteAllTextsTsv(std::ostream& out);
 
 }  // namespace pelorine::texts

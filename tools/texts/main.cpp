@@ -11,9 +11,17 @@ int Run(int argc, char** argv) {
   CLI::App app{
       "Prints the interface texts as TSV: key, tr, en, ru. Tabs, line breaks and backslashes are "
       "written as \\t, \\n and \\\\. An empty en or ru cell means that language shows the tr text."};
+  bool all = false;
+  app.add_flag("--all", all,
+               "a column for every table: key, tr, en, ru, de, cs, es, it, pt; an empty cell of the last "
+               "five shows the en text, else the tr text");
   CLI11_PARSE(app, argc, argv);
 
-  pelorine::texts::WriteTextsTsv(std::cout);
+  if (all) {
+    pelorine::texts::WriteAllTextsTsv(std::cout);
+  } else {
+    pelorine::texts::WriteTextsTsv(std::cout);
+  }
   std::cout.flush();
   if (!std::cout) {
     std::cerr << "pelorine-texts: could not write the table to standard output\n";
