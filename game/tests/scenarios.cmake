@@ -29,6 +29,8 @@ game_scenario(complete_level_11 "200 11 2 2" fixture)
 game_scenario(complete_level_15 "200 15 2 2" fixture)
 game_scenario(end_of_content "200 16 2 2" fixture)
 game_scenario(no_levels "" broken)
+game_scenario(keyboard_level "200 4 2 2" fixture)
+game_scenario(keyboard_focus "200 4 2 2" fixture)
 game_scenario(optimized_economy "200 4 0 0" fixture [[{"iap_optimized": 1}]])
 
 # The soak: levels 1 to 500 of the shipped English catalogue by the bot, in
