@@ -31,6 +31,7 @@ game_scenario(end_of_content "200 16 2 2" fixture)
 game_scenario(no_levels "" broken)
 game_scenario(keyboard_level "200 4 2 2" fixture)
 game_scenario(keyboard_focus "200 4 2 2" fixture)
+game_scenario(keyboard_no_levels "" broken)
 game_scenario(optimized_economy "200 4 0 0" fixture [[{"iap_optimized": 1}]])
 
 # The soak: levels 1 to 500 of the shipped English catalogue by the bot, in
