@@ -1,4 +1,4 @@
-// The player's hand on the grid: pointer to swipe selection, judging the
+// The player's hand on the grid: pointer (or keys) to swipe selection, judging the
 // lifted word, the found word's tiles and fall, praise and warnings.
 #include <algorithm>
 
