@@ -1,7 +1,9 @@
 #include "app/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -10,6 +12,13 @@
 
 namespace pelorine::app {
 namespace {
+
+constexpr std::pair<std::string_view, engine::Key> kKeyNames[] = {
+    {"left", engine::Key::Left}, {"right", engine::Key::Right},        {"up", engine::Key::Up},
+    {"down", engine::Key::Down}, {"space", engine::Key::Space},        {"enter", engine::Key::Enter},
+    {"tab", engine::Key::Tab},   {"shift+tab", engine::Key::ShiftTab},
+};
+constexpr const char* kKeyUsage = "key back|escape|left|right|up|down|space|enter|tab|shift+tab";
 
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
@@ -121,8 +130,16 @@ struct LineParser {
              : op == "resume" ? ScriptOp::Resume
                               : ScriptOp::State;
     } else if (op == "key") {
-      if (!Args(1) || w[1] != "back") return usage("key back");
-      c.op = ScriptOp::KeyBack;
+      if (!Args(1)) return usage(kKeyUsage);
+      if (w[1] == "back" || w[1] == "escape") {
+        c.op = ScriptOp::KeyBack;
+        return c;
+      }
+      const auto* named = std::find_if(std::begin(kKeyNames), std::end(kKeyNames),
+                                       [&](const auto& k) { return k.first == w[1]; });
+      if (named == std::end(kKeyNames)) return usage(kKeyUsage);
+      c.op = ScriptOp::Key;
+      c.key = named->second;
     } else if (op == "clock") {
       const auto t = Args(1) ? base::LocalDateTime::Parse(w[1]) : std::nullopt;
       if (!t) return usage("clock YYYY-MM-DDTHH:MM[:SS] (a real date and time)");

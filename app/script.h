@@ -8,6 +8,7 @@
 
 #include "base/local_clock.h"
 #include "base/result.h"
+#include "engine/key.h"
 
 namespace pelorine::app {
 
@@ -19,7 +20,8 @@ enum class ScriptOp {
   Press,
   Drag,
   Release,
-  KeyBack,
+  KeyBack,  // back, and Escape, which is the back key
+  Key,
   Pause,
   Resume,
   Clock,
@@ -55,6 +57,7 @@ struct ScriptCommand {
   std::string value;  // expected text or JSON
   double number = 0;  // expected opacity, scale, scene, channel
   ExpectKind expect = ExpectKind::Active;
+  engine::Key key = engine::Key::Enter;
   base::LocalDateTime clock;
 };
 

@@ -137,6 +137,9 @@ Status ScriptRunner::Step(const ScriptCommand& c) {
     case ScriptOp::KeyBack:
       engine_.Inject({PlatformEventType::Back});
       return Frames(1);
+    case ScriptOp::Key:
+      engine_.Inject({PlatformEventType::Key, 0, 0, c.key});
+      return Frames(1);
     case ScriptOp::Pause:
       engine_.Inject({PlatformEventType::Pause});
       return Frames(1);

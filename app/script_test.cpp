@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace pelorine::app {
 namespace {
 
@@ -33,6 +36,24 @@ TEST(Script, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(c[19].value, "sounds/coin");
 }
 
+// Escape is the back key; every other name is a key of keyboard play.
+TEST(Script, KeyNamesReadAsTheKeysTheyName) {
+  const std::pair<const char*, engine::Key> keys[] = {
+      {"left", engine::Key::Left}, {"right", engine::Key::Right},        {"up", engine::Key::Up},
+      {"down", engine::Key::Down}, {"space", engine::Key::Space},        {"enter", engine::Key::Enter},
+      {"tab", engine::Key::Tab},   {"shift+tab", engine::Key::ShiftTab},
+  };
+  for (const auto& [name, key] : keys) {
+    const auto script = ParseScript(std::string("key ") + name);
+    ASSERT_TRUE(script) << name << ": " << script.error().message;
+    EXPECT_EQ(script->front().op, ScriptOp::Key) << name;
+    EXPECT_EQ(script->front().key, key) << name;
+  }
+  const auto escape = ParseScript("key escape");
+  ASSERT_TRUE(escape);
+  EXPECT_EQ(escape->front().op, ScriptOp::KeyBack);
+}
+
 TEST(Script, ErrorsNameTheLineAndTheRightForm) {
   struct Case {
     const char* line;
@@ -51,6 +72,8 @@ TEST(Script, ErrorsNameTheLineAndTheRightForm) {
       {"press x", "usage: press CELL"},
       {"release now", "release takes no arguments"},
       {"key home", "usage: key back"},
+      {"key shift", "usage: key back|escape|left"},
+      {"key tab tab", "usage: key back"},
       {"clock 2026-02-30T10:00", "usage: clock"},
       {"clock 2026-02-03 10:00", "usage: clock"},
       {"clock 2026-02-03T24:00", "usage: clock"},

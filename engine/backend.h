@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/draw_list.h"
+#include "engine/key.h"
 
 namespace pelorine::engine {
 
@@ -23,6 +24,7 @@ enum class PlatformEventType {
   PointerMove,
   PointerUp,
   Back,    // Escape / Android back
+  Key,     // a key of keyboard play (`key`)
   Pause,   // app went to the background (minimised)
   Resume,  // app came back
   FocusGained,
@@ -34,6 +36,7 @@ enum class PlatformEventType {
 struct PlatformEvent {
   PlatformEventType type;
   float x = 0, y = 0;  // pixels, for pointer events
+  Key key = Key::Enter;
 };
 
 // Sound channels are small integers chosen by the game (0 home music, 1

@@ -198,6 +198,16 @@ Node* Engine::RayCast(Vec2 canvasPoint, std::string_view tag) const {
   return canvas_.RayCast(*sceneRoot_, canvasPoint, tag);
 }
 
+std::vector<Node*> Engine::PressableButtons() {
+  Node* const roots[] = {sceneRoot_.get(), persistentRoot_.get()};
+  return UiPointer::PressableButtons(canvas_, roots);
+}
+
+bool Engine::IsPressable(const Node& button) {
+  Node* const roots[] = {sceneRoot_.get(), persistentRoot_.get()};
+  return UiPointer::IsPressable(canvas_, roots, button);
+}
+
 std::optional<std::string> Engine::LoadText(std::string_view path) const {
   return resources_.ReadText(path, {".json", ".txt", ""});
 }
@@ -234,6 +244,9 @@ void Engine::HandleEvents() {
         break;
       case PlatformEventType::Back:
         input_.PushBack();
+        break;
+      case PlatformEventType::Key:
+        input_.PushKey(e.key);
         break;
       case PlatformEventType::Pause:
       case PlatformEventType::Resume: {

@@ -95,6 +95,13 @@ class Engine final : public NodeObserver {
   void Inject(const PlatformEvent& event) { injected_.push_back(event); }
   [[nodiscard]] const Canvas& GetCanvas() const { return canvas_; }
   [[nodiscard]] Node* RayCast(Vec2 canvasPoint, std::string_view tag) const;
+  // Keyboard play: the buttons a tap could press now, the focused one, and a
+  // key press on one (it clicks next frame, on the path of a tap).
+  [[nodiscard]] std::vector<Node*> PressableButtons();
+  [[nodiscard]] bool IsPressable(const Node& button);
+  void SetFocus(Node* button) { ui_.SetFocus(button); }
+  [[nodiscard]] Node* Focused() const { return ui_.Focused(); }
+  void PressByKey(Node& button) { ui_.PressByKey(button); }
   [[nodiscard]] ScreenInfo Screen() const { return backend_.Screen(); }
   [[nodiscard]] float Density() const { return backend_.Screen().dpi / 160.0f; }
   [[nodiscard]] const DrawList& LastFrame() const { return frameList_; }

@@ -7,6 +7,8 @@ namespace pelorine::engine {
 void PointerInput::Advance() {
   wentDown_ = wentUp_ = false;
   back_ = std::exchange(backPending_, false);
+  keys_.swap(keysPending_);
+  keysPending_.clear();
   while (!pending_.empty()) {
     const Event e = pending_.front();
     if (e.change == PointerChange::Down) {

@@ -1,11 +1,14 @@
 // The primary pointer as the game reads it each frame: went down, held, went
-// up, and where (canvas units); plus the back key.
+// up, and where (canvas units); plus the back key and the keys of keyboard play.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <span>
+#include <vector>
 
 #include "engine/geometry.h"
+#include "engine/key.h"
 
 namespace pelorine::engine {
 
@@ -16,6 +19,7 @@ class PointerInput {
   // Queues an event; Advance consumes the queue at the start of a frame.
   void Push(PointerChange change, Vec2 canvasPos) { pending_.push_back({change, canvasPos}); }
   void PushBack() { backPending_ = true; }
+  void PushKey(Key key) { keysPending_.push_back(key); }
 
   // Starts a frame. A press and a release never land in the same frame: the
   // later one waits for the next frame, so every press is seen held.
@@ -26,6 +30,8 @@ class PointerInput {
   [[nodiscard]] bool WentUp() const { return wentUp_; }
   [[nodiscard]] Vec2 Position() const { return position_; }
   [[nodiscard]] bool BackPressed() const { return back_; }
+  // The keys pressed since the previous frame, in the order they came.
+  [[nodiscard]] std::span<const Key> Keys() const { return keys_; }
   [[nodiscard]] bool HasPending() const { return !pending_.empty(); }
 
  private:
@@ -36,6 +42,7 @@ class PointerInput {
   std::deque<Event> pending_;
   bool wentDown_ = false, held_ = false, wentUp_ = false;
   bool back_ = false, backPending_ = false;
+  std::vector<Key> keys_, keysPending_;
   Vec2 position_;
 };
 

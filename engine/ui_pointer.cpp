@@ -13,7 +13,32 @@ Node* NearestOfKind(Node* n, NodeKind kind) {
   return nullptr;
 }
 
+Vec2 Centre(const Canvas& canvas, const Node& node) {
+  const Rect r = canvas.ScreenRect(node);
+  return canvas.ScreenToCanvas(r.x + r.w / 2, r.y + r.h / 2);
+}
+
+void CollectPressable(const Canvas& canvas, std::span<Node* const> roots, Node& node,
+                      std::vector<Node*>& out) {
+  if (!node.Active() || node.Opacity() <= 0) return;
+  if (node.Kind() == NodeKind::Button && UiPointer::IsPressable(canvas, roots, node)) out.push_back(&node);
+  for (const auto& child : node.Children()) CollectPressable(canvas, roots, *child, out);
+}
+
 }  // namespace
+
+bool UiPointer::IsPressable(const Canvas& canvas, std::span<Node* const> roots, const Node& button) {
+  if (button.Kind() != NodeKind::Button || !button.onClick || !button.ActiveInHierarchy()) return false;
+  return ButtonAt(canvas, roots, Centre(canvas, button)) == &button;
+}
+
+std::vector<Node*> UiPointer::PressableButtons(const Canvas& canvas, std::span<Node* const> roots) {
+  std::vector<Node*> out;
+  for (Node* root : roots) {
+    if (root != nullptr) CollectPressable(canvas, roots, *root, out);
+  }
+  return out;
+}
 
 Node* UiPointer::TopmostAt(const Canvas& canvas, std::span<Node* const> roots, Vec2 p) {
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
@@ -29,6 +54,12 @@ Node* UiPointer::ButtonAt(const Canvas& canvas, std::span<Node* const> roots, Ve
 }
 
 void UiPointer::Update(const PointerInput& input, const Canvas& canvas, std::span<Node* const> roots) {
+  if (Node* keyed = std::exchange(keyPressed_, nullptr);
+      keyed != nullptr && IsPressable(canvas, roots, *keyed)) {
+    // Copy: the handler may destroy the button.
+    const auto handler = keyed->onClick;
+    handler();
+  }
   const Vec2 p = input.Position();
   if (input.WentDown()) {
     Node* hit = TopmostAt(canvas, roots, p);
@@ -77,6 +108,8 @@ void UiPointer::Scroll(Vec2 delta) {
 
 void UiPointer::Forget(const Node& node) {
   if (pressed_ == &node) pressed_ = nullptr;
+  if (focused_ == &node) focused_ = nullptr;
+  if (keyPressed_ == &node) keyPressed_ = nullptr;
   if (scroll_ == &node) {
     scroll_ = nullptr;
     dragging_ = false;

@@ -1,9 +1,11 @@
 // Routes the pointer to widgets: a button clicks when it is pressed and
 // released while interactable; a scroll view scrolls when dragged (which
-// cancels the press of a button inside it).
+// cancels the press of a button inside it). Keyboard play gets the same
+// clicks: a focused button, pressed by a key, clicks only where a tap could.
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/canvas.h"
 #include "engine/node.h"
@@ -21,6 +23,19 @@ class UiPointer {
   void Forget(const Node& node);
   [[nodiscard]] Node* PressedButton() const { return pressed_; }
 
+  // The button keyboard play points at (null: none); forgotten when it goes away.
+  void SetFocus(Node* button) { focused_ = button; }
+  [[nodiscard]] Node* Focused() const { return focused_; }
+  // A key pressed `button`: it clicks in the next Update when a tap at its
+  // centre would click it then.
+  void PressByKey(Node& button) { keyPressed_ = &button; }
+
+  // True when a tap at the centre of `button` would click it: a shown,
+  // interactable button with a handler that nothing covers.
+  static bool IsPressable(const Canvas& canvas, std::span<Node* const> roots, const Node& button);
+  // Every pressable button under `roots`, in drawing order.
+  static std::vector<Node*> PressableButtons(const Canvas& canvas, std::span<Node* const> roots);
+
   // The button that takes a press at `p`, or null (covered, not a button,
   // not interactable).
   static Node* ButtonAt(const Canvas& canvas, std::span<Node* const> roots, Vec2 p);
@@ -31,6 +46,8 @@ class UiPointer {
   void Scroll(Vec2 delta);
 
   Node* pressed_ = nullptr;
+  Node* focused_ = nullptr;
+  Node* keyPressed_ = nullptr;
   Node* scroll_ = nullptr;
   Vec2 downPos_, lastPos_;
   bool dragging_ = false;

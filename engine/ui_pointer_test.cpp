@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace pelorine::engine {
 namespace {
@@ -101,6 +103,54 @@ TEST_F(UiPointerTest, ADestroyedButtonIsForgotten) {
   gone.reset();
   Frame(PointerChange::Up, centre);
   EXPECT_EQ(clicks, 0);
+}
+
+// Keyboard play reaches what a tap reaches: the buttons it lists and the
+// clicks a key press gives stop at covers, switched-off buttons and buttons
+// without a handler, and a button going away takes its focus and press along.
+TEST_F(UiPointerTest, KeyPressesAndFocusReachOnlyWhatATapWould) {
+  Node* const roots[] = {root.get()};
+  Node& idle = root->AddChild(std::make_unique<Node>("idleButton", NodeKind::Button));  // no handler
+  idle.SetSize({100, 100});
+  idle.anchoredPosition = {0, 600};
+  Node& dialog = root->AddChild(std::make_unique<Node>("dialog", NodeKind::Panel));
+  dialog.SetSize({1000, 400});
+  dialog.SetActive(false);
+  Node& ok = dialog.AddChild(std::make_unique<Node>("okButton", NodeKind::Button));
+  ok.SetSize({200, 100});
+  ok.anchoredPosition = {0, 100};
+  int oks = 0;
+  ok.onClick = [&oks] { ++oks; };
+  canvas.Layout(*root);
+  EXPECT_EQ(UiPointer::PressableButtons(canvas, roots), (std::vector<Node*>{button}));
+  ui.PressByKey(*button);
+  EXPECT_EQ(clicks, 0);  // not before the next update
+  Frame(std::nullopt, {});
+  EXPECT_EQ(clicks, 1);
+  Frame(std::nullopt, {});
+  EXPECT_EQ(clicks, 1);  // one press, one click
+
+  dialog.SetActive(true);  // covers the button's centre
+  canvas.Layout(*root);
+  EXPECT_EQ(UiPointer::PressableButtons(canvas, roots), (std::vector<Node*>{&ok}));
+  ui.PressByKey(*button);
+  Frame(std::nullopt, {});
+  EXPECT_EQ(clicks, 1);
+  ok.interactable = false;
+  EXPECT_TRUE(UiPointer::PressableButtons(canvas, roots).empty());
+  ui.PressByKey(ok);
+  Frame(std::nullopt, {});
+  EXPECT_EQ(oks, 0);
+  ok.interactable = true;
+
+  ui.SetFocus(&ok);
+  ui.PressByKey(ok);
+  ui.Forget(ok);
+  auto gone = ok.DetachFromParent();
+  gone.reset();
+  EXPECT_EQ(ui.Focused(), nullptr);
+  Frame(std::nullopt, {});
+  EXPECT_EQ(oks, 0);
 }
 
 TEST_F(UiPointerTest, DraggingAScrollViewScrollsWithinItsContentAndCancelsTheClick) {

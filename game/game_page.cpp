@@ -25,7 +25,9 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   boosters_ = std::make_unique<BoosterPart>(parts);
   completion_ = std::make_unique<CompletionPart>(parts);
   shop_ = std::make_unique<ShopPart>(parts);
-  levelParts_ = {boosters_.get(), completion_.get(), shop_.get()};
+  keyboard_ = std::make_unique<KeyboardPart>(parts);
+  // Keys first: Escape drops a selection before it means back.
+  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get()};
 }
 
 GamePage::~GamePage() = default;
@@ -135,10 +137,7 @@ void GamePage::Update() {
   if (paused_) return;
   const auto time = static_cast<float>(GetEngine().Time());
   // 1. Input, unless a dialog covers the grid.
-  if (flow_.stateback == 1 && !completion_->State().dialogOpen && W("shopPage") != nullptr &&
-      !W("shopPage")->Active() && !W("kovaPanel")->Active() && gridView_.grid.CellCount() > 0) {
-    ControlTouchInput();
-  }
+  if (GridTakesInput()) ControlTouchInput();
   // 2. The tutorial hand comes with the tutorial.
   // 3. An interstitial closed.
   if (flow_.isAdClosed == 1) {
@@ -164,6 +163,11 @@ void GamePage::Update() {
   nav_->Update();
   flow_.tempTime += GetEngine().DeltaTime();
   if (flow_.tempTime >= 0.2f) flow_.tempTime = 0;
+}
+
+bool GamePage::GridTakesInput() const {
+  return flow_.stateback == 1 && !completion_->State().dialogOpen && W("shopPage") != nullptr &&
+         !W("shopPage")->Active() && !W("kovaPanel")->Active() && gridView_.grid.CellCount() > 0;
 }
 
 bool GamePage::PanelTookBack() {
@@ -227,6 +231,7 @@ std::string GamePage::StateJson() {
   json.Add("ready", ReadyForSwipe());
   completion_->AddState(json);
   nav_->AddState(json);
+  keyboard_->AddState(json);
   return json.Str();
 }
 

@@ -22,6 +22,7 @@
 #include "game/completion_part.h"
 #include "game/game_context.h"
 #include "game/grid_view.h"
+#include "game/keyboard_part.h"
 #include "game/level_flow.h"
 #include "game/quote_view.h"
 #include "game/shop_part.h"
@@ -91,11 +92,20 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void Logged(const Status& status) const;
   [[nodiscard]] bool iapOptimized() const { return iapOptimized_; }
 
+  // Keyboard play steers the same selection as the pointer and ends it on
+  // the same path (touch_input.cpp); cells as in the grid.
+  [[nodiscard]] bool GridTakesInput() const;
+  bool KeySelectionDown(std::int32_t cell);  // false when no selection started
+  void KeySelectionHeld(std::int32_t cell);  // as a finger over the cell
+  void KeySelectionUp();                     // as lifting the finger: judged
+  void KeySelectionCancel();                 // dropped unjudged
+  [[nodiscard]] bool KeySelecting() const;
+
   // Home, settings, languages and the back key.
   [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
   // Every part, for the sweeps of tests.
-  [[nodiscard]] std::array<const shell::ScenePart*, 4> Parts() const {
-    return {boosters_.get(), completion_.get(), shop_.get(), nav_.get()};
+  [[nodiscard]] std::array<const shell::ScenePart*, 5> Parts() const {
+    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), nav_.get()};
   }
   // Every button of the scene, bound once by the naming rule at start.
   [[nodiscard]] const shell::ButtonBinder::Outcome& Bindings() const { return bindings_; }
@@ -145,6 +155,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
 
   // touch_input.cpp
   void ControlTouchInput();
+  void ReleaseSelection();
   void ApplySelectionChange(const core::SelectionChange& change);
   void JudgeWord(const core::EnteredWord& entered);
   void FoundWord(const core::Judgement& judgement, const core::EnteredWord& entered);
@@ -192,9 +203,10 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   std::unique_ptr<BoosterPart> boosters_;
   std::unique_ptr<CompletionPart> completion_;
   std::unique_ptr<ShopPart> shop_;
+  std::unique_ptr<KeyboardPart> keyboard_;
   // The parts of the level, in the order they are asked for the back key and
   // told of a level or home; navigation comes after them.
-  std::array<shell::ScenePart*, 3> levelParts_{};
+  std::array<shell::ScenePart*, 4> levelParts_{};
 };
 
 }  // namespace pelorine::game

@@ -35,6 +35,7 @@ struct GridViewState {
   std::int32_t movebitti = 0;
   std::int32_t fallingTiles = 0;  // tiles still sliding after a found word
   bool building = false;          // a build or shuffle rebuild is running
+  bool selectionByKeys = false;   // keys, not the pointer, steer and end the selection
 };
 
 }  // namespace pelorine::game

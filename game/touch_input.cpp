@@ -1,4 +1,4 @@
-// The player's hand on the grid: pointer to swipe selection, judging the
+// The player's hand on the grid: pointer (or keys) to swipe selection, judging the
 // lifted word, the found word's tiles and fall, praise and warnings.
 #include <algorithm>
 
@@ -18,6 +18,10 @@ void GamePage::ControlTouchInput() {
   if (!gridView_.selection || gridView_.building || boosters_->State().shuffling) return;
   const engine::PointerInput& in = GetEngine().Input();
   core::SwipeSelection& selection = *gridView_.selection;
+  if (gridView_.selectionByKeys) {
+    if (selection.IsSwipeTyping()) return;
+    gridView_.selectionByKeys = false;  // a rebuild dropped it
+  }
   if (in.WentDown()) {
     if (selection.IsSwipeTyping()) return;
     std::optional<std::int32_t> buttonid;
@@ -36,15 +40,63 @@ void GamePage::ControlTouchInput() {
   } else if (in.WentUp() || selection.IsSwipeTyping()) {
     // Also a release this loop did not see (the grid was busy that frame):
     // a selection never outlives the finger.
-    const std::int32_t last = selection.previouslettersid();
-    const core::EnteredWord entered = selection.PointerUp();
-    if (entered.word.empty()) return;
-    if (const std::int32_t tile = last >= 0 ? gridView_.grid.TileAt(last) : -1; tile >= 0) {
-      ScaleTo(*gridView_.LetterButton[static_cast<std::size_t>(tile)], 1, 0.05f);
-    }
-    JudgeWord(entered);
-    RefreshWordField();
+    ReleaseSelection();
   }
+}
+
+void GamePage::ReleaseSelection() {
+  core::SwipeSelection& selection = *gridView_.selection;
+  const std::int32_t last = selection.previouslettersid();
+  const core::EnteredWord entered = selection.PointerUp();
+  if (entered.word.empty()) return;
+  if (const std::int32_t tile = last >= 0 ? gridView_.grid.TileAt(last) : -1; tile >= 0) {
+    ScaleTo(*gridView_.LetterButton[static_cast<std::size_t>(tile)], 1, 0.05f);
+  }
+  JudgeWord(entered);
+  RefreshWordField();
+}
+
+bool GamePage::KeySelecting() const {
+  return gridView_.selectionByKeys && gridView_.selection && gridView_.selection->IsSwipeTyping();
+}
+
+bool GamePage::KeySelectionDown(std::int32_t cell) {
+  if (!gridView_.selection || gridView_.building || boosters_->State().shuffling || !GridTakesInput()) {
+    return false;
+  }
+  core::SwipeSelection& selection = *gridView_.selection;
+  const core::LetterGrid& grid = gridView_.grid;
+  if (selection.IsSwipeTyping() || cell < 0 || cell >= grid.CellCount()) return false;
+  const std::int32_t tile = grid.TileAt(cell);
+  if (tile < 0) return false;
+  // As a press on that tile: the tile says which cell it stands in.
+  ApplySelectionChange(
+      selection.PointerDown(grid, grid.LetterButton()[static_cast<std::size_t>(tile)].Buttonid));
+  gridView_.selectionByKeys = selection.IsSwipeTyping();
+  return gridView_.selectionByKeys;
+}
+
+void GamePage::KeySelectionHeld(std::int32_t cell) {
+  if (!KeySelecting() || cell < 0 || static_cast<std::size_t>(cell) >= gridView_.letterstransformx.size()) {
+    return;
+  }
+  const auto i = static_cast<std::size_t>(cell);
+  ApplySelectionChange(gridView_.selection->PointerHeld(
+      gridView_.grid, {gridView_.letterstransformx[i], gridView_.letterstransformy[i]}));
+}
+
+void GamePage::KeySelectionUp() {
+  if (!KeySelecting()) return;
+  gridView_.selectionByKeys = false;
+  ReleaseSelection();
+}
+
+void GamePage::KeySelectionCancel() {
+  if (!KeySelecting()) return;
+  gridView_.selectionByKeys = false;
+  const core::EnteredWord entered = gridView_.selection->PointerUp();
+  IncorrectAll(entered.cells);
+  RefreshWordField();
 }
 
 void GamePage::ApplySelectionChange(const core::SelectionChange& change) {

@@ -6,6 +6,42 @@ namespace {
 PlatformEvent Pointer(PlatformEventType type, float x, float y) { return PlatformEvent{type, x, y}; }
 PlatformEvent Simple(PlatformEventType type) { return PlatformEvent{type, 0, 0}; }
 
+std::optional<Key> KeyOf(const SDL_Keysym& keysym) {
+  switch (keysym.sym) {
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_TAB:
+      return (keysym.mod & KMOD_SHIFT) != 0 ? Key::ShiftTab : Key::Tab;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<PlatformEvent> KeyDown(const SDL_KeyboardEvent& event) {
+  if (event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK) {
+    if (event.repeat != 0) return std::nullopt;
+    return Simple(PlatformEventType::Back);
+  }
+  const std::optional<Key> key = KeyOf(event.keysym);
+  if (!key) return std::nullopt;
+  // A held arrow or Tab walks on; a held Space or Enter must not start and
+  // submit a selection over and over.
+  if (event.repeat != 0 && (*key == Key::Space || *key == Key::Enter)) return std::nullopt;
+  return PlatformEvent{PlatformEventType::Key, 0, 0, *key};
+}
+
 }  // namespace
 
 std::optional<PlatformEvent> EventTranslator::PauseOnce(bool pause) {
@@ -44,11 +80,7 @@ std::optional<PlatformEvent> EventTranslator::Translate(const SDL_Event& event, 
     case SDL_WINDOWEVENT:
       return Window(event.window);
     case SDL_KEYDOWN:
-      if (event.key.repeat == 0 &&
-          (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-        return Simple(PlatformEventType::Back);
-      }
-      return std::nullopt;
+      return KeyDown(event.key);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       // Touches also arrive as made-up mouse events; the finger events count.

@@ -1,5 +1,6 @@
 // Turns SDL events into the game's platform events: one primary pointer from
-// mouse button 1 or the first finger, back key, pause/resume, focus, resize.
+// mouse button 1 or the first finger, back key (Escape too), the keys of
+// keyboard play, pause/resume, focus, resize.
 #pragma once
 
 #include <SDL.h>

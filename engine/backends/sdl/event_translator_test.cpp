@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace pelorine::engine::sdl {
 namespace {
 
 using T = PlatformEventType;
+using K = pelorine::engine::Key;
 
 SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
   SDL_Event e{};
@@ -106,6 +108,39 @@ TEST(EventTranslator, KeysWindowAndAppEvents) {
   // Key repeats, and a second pause or resume for the same change, are dropped.
   EXPECT_EQ(types, (std::vector<T>{T::Back, T::Back, T::Pause, T::Resume, T::FocusLost, T::FocusGained,
                                    T::Resized, T::Quit}));
+}
+
+// Arrows, Space, the Enter keys and Tab (Shift+Tab back) become keys; held
+// arrows and Tab repeat, held Space and Enter do not; other keys are dropped.
+TEST(EventTranslator, KeysOfKeyboardPlay) {
+  struct Case {
+    SDL_Keycode sym;
+    Uint16 mod;
+    Uint8 repeat;
+    std::optional<K> key;
+  };
+  const Case cases[] = {
+      {SDLK_LEFT, KMOD_NONE, 0, K::Left},        {SDLK_RIGHT, KMOD_NONE, 1, K::Right},
+      {SDLK_UP, KMOD_SHIFT, 0, K::Up},           {SDLK_DOWN, KMOD_NONE, 0, K::Down},
+      {SDLK_SPACE, KMOD_NONE, 0, K::Space},      {SDLK_SPACE, KMOD_NONE, 1, std::nullopt},
+      {SDLK_RETURN, KMOD_NONE, 0, K::Enter},     {SDLK_KP_ENTER, KMOD_NONE, 0, K::Enter},
+      {SDLK_RETURN, KMOD_NONE, 1, std::nullopt}, {SDLK_TAB, KMOD_NONE, 0, K::Tab},
+      {SDLK_TAB, KMOD_LSHIFT, 0, K::ShiftTab},   {SDLK_TAB, KMOD_RSHIFT, 1, K::ShiftTab},
+      {SDLK_TAB, KMOD_LCTRL, 0, K::Tab},         {SDLK_a, KMOD_NONE, 0, std::nullopt},
+      {SDLK_KP_4, KMOD_NONE, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SDL_Event e = Key(c.sym, c.repeat);
+    e.key.keysym.mod = c.mod;
+    const auto out = Translate({e});
+    if (!c.key) {
+      EXPECT_TRUE(out.empty()) << SDL_GetKeyName(c.sym);
+      continue;
+    }
+    ASSERT_EQ(out.size(), 1U) << SDL_GetKeyName(c.sym);
+    EXPECT_EQ(out[0].type, T::Key);
+    EXPECT_EQ(out[0].key, *c.key) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+  }
 }
 
 }  // namespace
