@@ -26,7 +26,7 @@ bool Unset(const char* name) {
 }
 
 // The window, its renderer and everything that draws or sounds through them.
-class SdlBackend final : public Backend {
+class SdlBackend final : public SdlWindowBackend {
  public:
   SdlBackend(WindowPtr window, RendererPtr renderer, const base::ResourceLocator* resources)
       : window_(std::move(window)),
@@ -76,17 +76,27 @@ class SdlBackend final : public Backend {
     space.scaleY = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+      NoteDamage(event);
       if (auto e = events_.Translate(event, space)) out.push_back(*e);
     }
   }
 
   double NextFrame(double targetFrameRate) override { return pacer_.NextFrame(targetFrameRate); }
 
+  // The window keeps showing what was presented last, so an unchanged frame
+  // costs a comparison; the pacer still holds the loop to its rate.
   void Present(const DrawList& frame) override {
+    const bool same = presented_ && frame == last_;
+    if (same && !damaged_) {
+      ++stats_.skipped;
+      return;
+    }
     painter_->Draw(frame);
     SDL_RenderPresent(renderer_.get());
-    last_ = frame;
+    if (!same) last_ = frame;
     presented_ = true;
+    damaged_ = false;
+    ++stats_.drawn;
   }
 
   AudioBackend& Audio() override { return *audio_; }
@@ -112,11 +122,46 @@ class SdlBackend final : public Backend {
 
   [[nodiscard]] bool IsHeadless() const override { return false; }
 
+  [[nodiscard]] SdlFrameStats Stats() const override {
+    SdlFrameStats stats = stats_;
+    stats.imagesScaled = painter_->ScaledImagesMade();
+    return stats;
+  }
+  [[nodiscard]] SDL_Window* Window() const override { return window_.get(); }
+
   float MeasureTextWidth(std::string_view text, float fontSize, std::string_view language) override {
     return painter_->MeasureTextWidth(text, fontSize, language);
   }
 
  private:
+  // What makes the picture on screen stale even when the frame is the same.
+  void NoteDamage(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+            damaged_ = true;
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        painter_->ForgetScaledImages();  // their pixels are gone
+        damaged_ = true;
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        painter_->ForgetTextures();
+        damaged_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<SdlPainter> painter_;
@@ -125,11 +170,13 @@ class SdlBackend final : public Backend {
   FramePacer pacer_;
   DrawList last_;
   bool presented_ = false;
+  bool damaged_ = false;
+  SdlFrameStats stats_;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options, std::string& error) {
+std::unique_ptr<SdlWindowBackend> CreateSdlWindow(const SdlBackendOptions& options, std::string& error) {
   if (Unset("SDL_VIDEODRIVER") && Unset("DISPLAY") && Unset("WAYLAND_DISPLAY")) {
     error = "no display available (DISPLAY is unset)";
     return nullptr;
@@ -141,7 +188,7 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options, std:
     error = std::string("cannot open the display: ") + SDL_GetError();
     return nullptr;
   }
-  auto fail = [&](std::string message) -> std::unique_ptr<Backend> {
+  auto fail = [&](std::string message) -> std::unique_ptr<SdlWindowBackend> {
     error = std::move(message);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
@@ -164,6 +211,10 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options, std:
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer.get(), &info) == 0) SDL_Log("SDL renderer: %s", info.name);
   return std::make_unique<SdlBackend>(std::move(window), std::move(renderer), options.resources);
+}
+
+std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options, std::string& error) {
+  return CreateSdlWindow(options, error);
 }
 
 }  // namespace pelorine::engine

@@ -65,7 +65,13 @@ void SdlPainter::Draw(const DrawList& frame) {
         cmd);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  images_.EndFrame();
   if (frame_ % 30 == 0) SweepTextCache();
+}
+
+void SdlPainter::ForgetTextures() {
+  images_.ForgetTextures();
+  texts_.clear();
 }
 
 void SdlPainter::PushClip(const Rect& rect) {
@@ -136,6 +142,15 @@ void SdlPainter::DrawImage(const DrawImageCmd& cmd) {
     rect = FitPreservingAspect(rect, static_cast<float>(sprite->width), static_cast<float>(sprite->height));
   }
   SDL_Texture* tex = sprite->texture;
+  // A copy at the drawn size goes on whole pixels, so it is copied one to
+  // one; the rect moves by under half a pixel.
+  const int w = static_cast<int>(std::lround(rect.w)), h = static_cast<int>(std::lround(rect.h));
+  if (SDL_Texture* scaled = images_.Scaled(cmd.sprite, *sprite, w, h)) {
+    tex = scaled;
+    rect = {std::round(rect.x + (rect.w - static_cast<float>(w)) / 2),
+            std::round(rect.y + (rect.h - static_cast<float>(h)) / 2), static_cast<float>(w),
+            static_cast<float>(h)};
+  }
   if (cmd.fill == FillMethod::None) {
     SDL_SetTextureColorMod(tex, cmd.color.r, cmd.color.g, cmd.color.b);
     SDL_SetTextureAlphaMod(tex, cmd.color.a);

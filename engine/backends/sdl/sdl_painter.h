@@ -25,6 +25,10 @@ class SdlPainter {
   float MeasureTextWidth(std::string_view text, float fontSize, std::string_view language);
   TextRenderer& Text() { return text_; }
   [[nodiscard]] std::size_t CachedTextCount() const { return texts_.size(); }
+  [[nodiscard]] std::uint64_t ScaledImagesMade() const { return images_.ScaledMade(); }
+  // The renderer lost its target textures, or every texture (device reset).
+  void ForgetScaledImages() { images_.ForgetScaled(); }
+  void ForgetTextures();
 
  private:
   struct CachedText {
