@@ -1,14 +1,23 @@
-// What text costs in the SDL backend: shaping and rasterising a line from
-// scratch, and presenting a frame whose texts are already cached.
+// What the SDL backend costs: shaping and rasterising a line from scratch,
+// presenting a frame whose texts are already cached, and whole frames of the
+// game in a real window (run under Xvfb for those; see BM_Window*).
+#include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/users_db_owner.h"
+#include "engine/backends/headless/headless_backend.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/backends/sdl/text_renderer.h"
 #include "engine/backends/sdl/utf.h"
+#include "game/game_page.h"
+#include "services/desktop_services.h"
+#include "services/scratch_folder.h"
 
 namespace {
 
@@ -89,5 +98,175 @@ void BM_PresentEmptyFrame(benchmark::State& state) {
   while (state.KeepRunning()) backend->Present(frame);
 }
 BENCHMARK(BM_PresentEmptyFrame)->Unit(benchmark::kMicrosecond);
+
+// --- Frames in a window ---------------------------------------------------
+//
+// Draw lists of the game at 540×1170 captured headless (English level 1051,
+// 8 × 9 tiles), presented through the real backend with the renderer named
+// by the argument, beside one full-window textured quad in the same run:
+//   xvfb-run -a -s "-screen 0 540x1170x24" bench/pelorine_sdl_bench --benchmark_filter=BM_Window
+// Wall time per frame, pacing left out: PollEvents and Present.
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 1170;
+const char* const kRenderers[] = {"software", "opengl"};
+
+// The level's draw lists: the frames of a rebuild while tiles fall into the
+// grid with the level on screen, and the frame once they have landed.
+struct GameFrames {
+  std::vector<DrawList> moving;
+  DrawList idle;
+  std::size_t commands = 0, images = 0, texts = 0;  // in the idle frame
+};
+
+const GameFrames& CapturedFrames() {
+  static const GameFrames frames = [] {
+    using namespace pelorine;  // NOLINT(google-build-using-namespace)
+    GameFrames out;
+    services::ScratchFolder folder;
+    HeadlessBackend backend(ScreenInfo{kWindowWidth, kWindowHeight, 96});
+    base::VirtualClock clock{base::LocalDateTime{2026, 1, 1, 12, 0, 0}};
+    services::DesktopServiceOptions options;
+    options.dataFolder = folder.path();
+    options.seed = 1;
+    options.log = std::make_unique<services::MemoryLog>();
+    services::DesktopServices services = services::MakeDesktopServices(std::move(options));
+    ControllerRegistry controllers;
+    std::unique_ptr<app::UsersDbOwner> owner;
+    controllers.Add("GamePage", [&](Engine& e) {
+      return std::make_unique<game::GamePage>(
+          e, game::GameContext{services.context, owner->Manager(), owner->lclz()});
+    });
+    EngineConfig config;
+    config.resourceRoots = {PELORINE_DATA_DIR};
+    config.dataFolder = folder.path();
+    Engine engine(backend, clock, controllers, config);
+    owner = std::make_unique<app::UsersDbOwner>(engine, *services.context.log);
+    (void)owner->Load("en");
+    owner->usersDb().userTable[static_cast<std::size_t>(save::SaveManager::getUserSira("en"))].level = 1051;
+    (void)engine.Boot(1);
+    auto* page = engine.FindController<game::GamePage>();
+    if (page == nullptr) return out;
+    auto settled = [&] { return page->ReadyForSwipe() && engine.Tweens().RunningCount() == 0; };
+    for (int i = 0; i < 600 && !settled(); ++i) engine.RunFrame();
+    page->LoadGamePage(-1, "normal");
+    std::vector<DrawList> build;
+    for (int i = 0; i < 600 && !settled(); ++i) {
+      engine.RunFrame();
+      build.push_back(backend.LastFrame());
+    }
+    for (int i = 0; i < 30; ++i) engine.RunFrame();
+    out.idle = backend.LastFrame();
+    // Only frames with the whole level on screen and a good part of it in
+    // motion: the rebuild opens with a short transition of a few commands.
+    for (std::size_t f = 1; f < build.size(); ++f) {
+      const auto& before = build[f - 1].commands;
+      const auto& now = build[f].commands;
+      if (now.size() * 4 < out.idle.commands.size() * 3 || now.size() != before.size()) continue;
+      std::size_t changed = 0;
+      for (std::size_t i = 0; i < now.size(); ++i) changed += now[i] == before[i] ? 0 : 1;
+      if (changed >= 10) out.moving.push_back(build[f]);
+    }
+    out.commands = out.idle.commands.size();
+    for (const DrawCmd& c : out.idle.commands) {
+      out.images += std::holds_alternative<DrawImageCmd>(c) ? 1 : 0;
+      out.texts += std::holds_alternative<DrawTextCmd>(c) ? 1 : 0;
+    }
+    return out;
+  }();
+  return frames;
+}
+
+// A window with the renderer asked for, or null with the benchmark skipped.
+std::unique_ptr<SdlWindowBackend> OpenWindow(benchmark::State& state) {
+  const char* display = std::getenv("DISPLAY");  // NOLINT(concurrency-mt-unsafe): read before any thread
+  if (display == nullptr || *display == '\0')
+    setenv("SDL_VIDEODRIVER", "dummy", 0);  // NOLINT(concurrency-mt-unsafe)
+  setenv("SDL_AUDIODRIVER", "dummy", 0);    // NOLINT(concurrency-mt-unsafe)
+  const char* wanted = kRenderers[state.range(0)];
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, wanted, SDL_HINT_OVERRIDE);
+  static const pelorine::base::ResourceLocator locator(std::vector<std::filesystem::path>{PELORINE_DATA_DIR});
+  SdlBackendOptions options;
+  options.windowWidth = kWindowWidth;
+  options.windowHeight = kWindowHeight;
+  options.resources = &locator;
+  std::string error;
+  auto backend = CreateSdlWindow(options, error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return nullptr;
+  }
+  SDL_RendererInfo info;
+  SDL_Renderer* renderer = SDL_GetRenderer(backend->Window());
+  if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name) != wanted) {
+    state.SkipWithError((std::string("renderer ") + wanted + " is not available").c_str());
+    return nullptr;
+  }
+  state.SetLabel(std::string(info.name) + " on " + SDL_GetCurrentVideoDriver());
+  return backend;
+}
+
+// Polls and presents `next()` once per iteration, after `warm` frames.
+template <class Next>
+void RunFrames(benchmark::State& state, SdlWindowBackend& window, int warm, Next next) {
+  std::vector<PlatformEvent> events;
+  for (int i = 0; i < warm; ++i) window.Present(next());
+  const SdlFrameStats before = window.Stats();
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
+    events.clear();
+    window.PollEvents(events);
+    window.Present(next());
+  }
+  const SdlFrameStats after = window.Stats();
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["drawn_per_frame"] = static_cast<double>(after.drawn - before.drawn) / n;
+  state.counters["images_scaled"] = static_cast<double>(after.imagesScaled);
+}
+
+// The peer: one textured quad over the whole window, drawn and presented
+// every frame (two pictures in turn, so no frame equals the last).
+void BM_WindowFullQuad(benchmark::State& state) {
+  auto window = OpenWindow(state);
+  if (!window) return;
+  DrawList quads[2];
+  const char* pictures[] = {"city/group01_1", "city/group01_2"};
+  for (int i = 0; i < 2; ++i) {
+    quads[i].commands.emplace_back(DrawImageCmd{
+        {0, 0, static_cast<float>(kWindowWidth), static_cast<float>(kWindowHeight)}, pictures[i], Color{}});
+  }
+  int turn = 0;
+  RunFrames(state, *window, 4, [&]() -> const DrawList& { return quads[turn++ % 2]; });
+}
+BENCHMARK(BM_WindowFullQuad)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The level in play with nothing moving: the same draw list every frame.
+void BM_WindowIdleFrame(benchmark::State& state) {
+  const GameFrames& frames = CapturedFrames();
+  auto window = OpenWindow(state);
+  if (!window) return;
+  RunFrames(state, *window, 4, [&]() -> const DrawList& { return frames.idle; });
+  state.counters["commands"] = static_cast<double>(frames.commands);
+  state.counters["images"] = static_cast<double>(frames.images);
+  state.counters["texts"] = static_cast<double>(frames.texts);
+}
+BENCHMARK(BM_WindowIdleFrame)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The level in play while its tiles fall into the grid: the captured frames
+// in turn, each one different from the one before.
+void BM_WindowTilesMoving(benchmark::State& state) {
+  const GameFrames& frames = CapturedFrames();
+  if (frames.moving.size() < 2) {
+    state.SkipWithError("the level did not build");
+    return;
+  }
+  auto window = OpenWindow(state);
+  if (!window) return;
+  std::size_t at = 0;
+  const auto n = static_cast<int>(frames.moving.size());
+  RunFrames(state, *window, 2 * n,
+            [&]() -> const DrawList& { return frames.moving[at++ % frames.moving.size()]; });
+  state.counters["captured_frames"] = n;
+}
+BENCHMARK(BM_WindowTilesMoving)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
