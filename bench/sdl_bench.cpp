@@ -2,6 +2,7 @@
 // presenting a frame whose texts are already cached, and whole frames of the
 // game in a real window (run under Xvfb for those; see BM_Window*).
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "app/users_db_owner.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/backends/sdl/sdl_backend.h"
+#include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/text_renderer.h"
 #include "engine/backends/sdl/utf.h"
 #include "game/game_page.h"
@@ -111,10 +113,10 @@ constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 1170;
 const char* const kRenderers[] = {"software", "opengl"};
 
-// The level's draw lists: the frames of a rebuild while tiles fall into the
-// grid with the level on screen, and the frame once they have landed.
+// The level's draw lists while its tiles move, and once they have landed.
 struct GameFrames {
-  std::vector<DrawList> moving;
+  std::vector<DrawList> falling;    // the level rebuilt: its panel fades in, tiles fall into place
+  std::vector<DrawList> shuffling;  // the shuffle booster: tiles trade places
   DrawList idle;
   std::size_t commands = 0, images = 0, texts = 0;  // in the idle frame
 };
@@ -149,23 +151,32 @@ const GameFrames& CapturedFrames() {
     if (page == nullptr) return out;
     auto settled = [&] { return page->ReadyForSwipe() && engine.Tweens().RunningCount() == 0; };
     for (int i = 0; i < 600 && !settled(); ++i) engine.RunFrame();
-    page->LoadGamePage(-1, "normal");
-    std::vector<DrawList> build;
-    for (int i = 0; i < 600 && !settled(); ++i) {
-      engine.RunFrame();
-      build.push_back(backend.LastFrame());
-    }
-    for (int i = 0; i < 30; ++i) engine.RunFrame();
+    // Frames with the whole level on screen and a good part of it in
+    // motion: a rebuild opens with a short transition of a few commands.
+    auto moving = [&](std::vector<DrawList>& into) {
+      DrawList before = backend.LastFrame();
+      for (int i = 0; i < 600; ++i) {
+        engine.RunFrame();
+        const DrawList& now = backend.LastFrame();
+        if (now.commands.size() * 4 >= out.idle.commands.size() * 3 &&
+            now.commands.size() == before.commands.size()) {
+          std::size_t changed = 0;
+          for (std::size_t c = 0; c < now.commands.size(); ++c)
+            changed += now.commands[c] == before.commands[c] ? 0 : 1;
+          if (changed >= 10) into.push_back(now);
+        }
+        before = now;
+        if (settled()) break;
+      }
+      for (int i = 0; i < 30; ++i) engine.RunFrame();
+    };
     out.idle = backend.LastFrame();
-    // Only frames with the whole level on screen and a good part of it in
-    // motion: the rebuild opens with a short transition of a few commands.
-    for (std::size_t f = 1; f < build.size(); ++f) {
-      const auto& before = build[f - 1].commands;
-      const auto& now = build[f].commands;
-      if (now.size() * 4 < out.idle.commands.size() * 3 || now.size() != before.size()) continue;
-      std::size_t changed = 0;
-      for (std::size_t i = 0; i < now.size(); ++i) changed += now[i] == before[i] ? 0 : 1;
-      if (changed >= 10) out.moving.push_back(build[f]);
+    page->LoadGamePage(-1, "normal");
+    moving(out.falling);
+    out.idle = backend.LastFrame();
+    if (Node* shuffle = engine.FindNode("shuffleButton"); shuffle != nullptr && shuffle->onClick) {
+      shuffle->onClick();
+      moving(out.shuffling);
     }
     out.commands = out.idle.commands.size();
     for (const DrawCmd& c : out.idle.commands) {
@@ -220,22 +231,31 @@ void RunFrames(benchmark::State& state, SdlWindowBackend& window, int warm, Next
   const SdlFrameStats after = window.Stats();
   const auto n = static_cast<double>(state.iterations());
   state.counters["drawn_per_frame"] = static_cast<double>(after.drawn - before.drawn) / n;
+  state.counters["window_repainted"] = static_cast<double>(after.pixelsDrawn - before.pixelsDrawn) / n /
+                                       (static_cast<double>(kWindowWidth) * kWindowHeight);
   state.counters["images_scaled"] = static_cast<double>(after.imagesScaled);
 }
 
-// The peer: one textured quad over the whole window, drawn and presented
-// every frame (two pictures in turn, so no frame equals the last).
+// The peer: one textured quad over the whole window, straight through SDL
+// on the same window and renderer (the picture as SDL_image loads it), and
+// presented; the backend is only asked for its events.
 void BM_WindowFullQuad(benchmark::State& state) {
   auto window = OpenWindow(state);
   if (!window) return;
-  DrawList quads[2];
-  const char* pictures[] = {"city/group01_1", "city/group01_2"};
-  for (int i = 0; i < 2; ++i) {
-    quads[i].commands.emplace_back(DrawImageCmd{
-        {0, 0, static_cast<float>(kWindowWidth), static_cast<float>(kWindowHeight)}, pictures[i], Color{}});
+  SDL_Renderer* renderer = SDL_GetRenderer(window->Window());
+  const std::string picture = std::string(PELORINE_DATA_DIR) + "/city/group01_1.png";
+  const sdl::TexturePtr texture(IMG_LoadTexture(renderer, picture.c_str()));
+  if (!texture) {
+    state.SkipWithError(IMG_GetError());
+    return;
   }
-  int turn = 0;
-  RunFrames(state, *window, 4, [&]() -> const DrawList& { return quads[turn++ % 2]; });
+  std::vector<PlatformEvent> events;
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
+    events.clear();
+    window->PollEvents(events);
+    SDL_RenderCopy(renderer, texture.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+  }
 }
 BENCHMARK(BM_WindowFullQuad)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -251,22 +271,27 @@ void BM_WindowIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowIdleFrame)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The level in play while its tiles fall into the grid: the captured frames
-// in turn, each one different from the one before.
+// The level in play while its tiles move: captured frames in turn, each one
+// different from the one before. Argument 1 picks the motion.
 void BM_WindowTilesMoving(benchmark::State& state) {
   const GameFrames& frames = CapturedFrames();
-  if (frames.moving.size() < 2) {
-    state.SkipWithError("the level did not build");
+  const std::vector<DrawList>& moving = state.range(1) == 0 ? frames.falling : frames.shuffling;
+  if (moving.size() < 2) {
+    state.SkipWithError("the level did not move");
     return;
   }
   auto window = OpenWindow(state);
   if (!window) return;
   std::size_t at = 0;
-  const auto n = static_cast<int>(frames.moving.size());
-  RunFrames(state, *window, 2 * n,
-            [&]() -> const DrawList& { return frames.moving[at++ % frames.moving.size()]; });
+  const auto n = static_cast<int>(moving.size());
+  RunFrames(state, *window, 2 * n, [&]() -> const DrawList& { return moving[at++ % moving.size()]; });
   state.counters["captured_frames"] = n;
+  state.SetLabel(std::string(state.range(1) == 0 ? "falling, " : "shuffling, ") + kRenderers[state.range(0)]);
 }
-BENCHMARK(BM_WindowTilesMoving)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowTilesMoving)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"renderer", "motion"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

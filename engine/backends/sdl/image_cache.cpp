@@ -66,7 +66,9 @@ std::optional<SpriteTexture> ImageCache::Get(std::string_view sprite, float draw
     it = bitmaps_.emplace(std::string(sprite), std::move(texture)).first;
   }
   SpriteTexture out{it->second.get(), 0, 0};
-  SDL_QueryTexture(out.texture, nullptr, nullptr, &out.width, &out.height);
+  Uint32 format = 0;
+  SDL_QueryTexture(out.texture, &format, nullptr, &out.width, &out.height);
+  out.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
   return out;
 }
 
@@ -90,15 +92,19 @@ std::optional<SpriteTexture> ImageCache::Svg(const std::string& sprite, const So
   return SpriteTexture{svgs_.front().texture.get(), src.width, src.height};
 }
 
-SDL_Texture* ImageCache::Scaled(std::string_view sprite, const SpriteTexture& source, int w, int h) {
+SDL_Texture* ImageCache::Scaled(std::string_view sprite, const SpriteTexture& source, int w, int h,
+                                Color tint) {
   if (!targets_ || source.texture == nullptr || w <= 0 || h <= 0 || w > kMaxCopySide || h > kMaxCopySide)
     return nullptr;
   int sw = 0, sh = 0;
   SDL_QueryTexture(source.texture, nullptr, nullptr, &sw, &sh);
-  if (sw == w && sh == h) return nullptr;
-  auto it = copies_.find(std::tuple<std::string_view, int, int>(sprite, w, h));
+  if (sw == w && sh == h && tint == Color{}) return nullptr;
+  const std::uint32_t rgba = static_cast<std::uint32_t>(tint.r) << 24U |
+                             static_cast<std::uint32_t>(tint.g) << 16U |
+                             static_cast<std::uint32_t>(tint.b) << 8U | tint.a;
+  auto it = copies_.find(std::tuple<std::string_view, int, int, std::uint32_t>(sprite, w, h, rgba));
   if (it == copies_.end()) {
-    copies_.emplace(CopyKey{std::string(sprite), w, h}, Copy{nullptr, frame_, frame_, 0, false});
+    copies_.emplace(CopyKey{std::string(sprite), w, h, rgba}, Copy{nullptr, frame_, frame_, 0, false});
     return nullptr;
   }
   Copy& copy = it->second;
@@ -107,7 +113,7 @@ SDL_Texture* ImageCache::Scaled(std::string_view sprite, const SpriteTexture& so
   if (copy.failed || copy.firstAsked == frame_) return nullptr;
   const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
   if (!MakeRoom(bytes)) return nullptr;  // every copy is on screen: draw this one from its source
-  copy.texture = ScaleOnce(source.texture, w, h);
+  copy.texture = ScaleOnce(source.texture, w, h, tint);
   if (!copy.texture) {
     copy.failed = true;  // drawn from the source from now on; it still looks right
     SDL_Log("cannot scale sprite \"%.*s\" to %dx%d: %s", static_cast<int>(sprite.size()), sprite.data(), w, h,
@@ -120,21 +126,22 @@ SDL_Texture* ImageCache::Scaled(std::string_view sprite, const SpriteTexture& so
   return copy.texture.get();
 }
 
-TexturePtr ImageCache::ScaleOnce(SDL_Texture* source, int w, int h) {
+TexturePtr ImageCache::ScaleOnce(SDL_Texture* source, int w, int h, Color tint) {
   TexturePtr out(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
   if (!out) return nullptr;
   SDL_Texture* const previous = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, out.get()) != 0) return nullptr;
-  // The renderer filters once here as it would have on every frame; with no
-  // blending the copy keeps the sprite's own alpha.
+  // The renderer filters and tints once here as it would have on every
+  // frame; with no blending the copy keeps the sprite's own alpha (times the
+  // tint's).
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(source, &mode);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(source, 255, 255, 255);
-  SDL_SetTextureAlphaMod(source, 255);
+  SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(source, tint.a);
   const int copied = SDL_RenderCopy(renderer_, source, nullptr, nullptr);
   SDL_SetTextureBlendMode(source, mode);
   SDL_SetRenderTarget(renderer_, previous);

@@ -18,12 +18,14 @@
 
 #include "base/resources.h"
 #include "engine/backends/sdl/sdl_handles.h"
+#include "engine/draw_list.h"
 
 namespace pelorine::engine::sdl {
 
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // the picture's own size (SVG: its natural size)
+  bool opaque = false;        // no alpha channel: it may be copied without blending
 };
 
 class ImageCache {
@@ -34,11 +36,12 @@ class ImageCache {
   std::optional<SpriteTexture> Get(std::string_view sprite, float drawWidth, float drawHeight);
   [[nodiscard]] const std::set<std::string>& Missing() const { return missing_; }
 
-  // `source` (from Get) scaled to exactly w×h pixels, or null: the first
-  // frame a size is asked for, and whenever the source is that size already
-  // or the renderer cannot draw into textures. A size that changes every
-  // frame (a scale tween) is never copied.
-  SDL_Texture* Scaled(std::string_view sprite, const SpriteTexture& source, int w, int h);
+  // `source` (from Get) scaled to exactly w×h pixels with `tint` (colour
+  // and opacity) applied, or null: the first frame a size and tint are asked
+  // for, whenever the source is that already, or when the renderer cannot
+  // draw into textures. One that changes every frame (a tween) is never
+  // copied. Tinted copies spare the software renderer its slow path.
+  SDL_Texture* Scaled(std::string_view sprite, const SpriteTexture& source, int w, int h, Color tint);
   // Frames count the cache's age; copies unused for a while are dropped.
   void EndFrame();
   // After the renderer lost its target textures (scaled copies) or all of them.
@@ -63,10 +66,10 @@ class ImageCache {
     std::size_t bytes = 0;
     bool failed = false;
   };
-  using CopyKey = std::tuple<std::string, int, int>;  // sprite, width, height in pixels
+  using CopyKey = std::tuple<std::string, int, int, std::uint32_t>;  // sprite, pixel size, tint RGBA
 
   const Source* Resolve(std::string_view sprite);
-  TexturePtr ScaleOnce(SDL_Texture* source, int w, int h);
+  TexturePtr ScaleOnce(SDL_Texture* source, int w, int h, Color tint);
   bool MakeRoom(std::size_t bytes);
   std::optional<SpriteTexture> Svg(const std::string& sprite, const Source& src, float w, float h);
 

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "engine/backends/sdl/event_translator.h"
@@ -42,6 +43,7 @@ class SdlBackend final : public SdlWindowBackend {
 
   ~SdlBackend() override {
     audio_.reset();
+    canvas_.reset();
     painter_.reset();  // textures and fonts before their renderer and TTF
     renderer_.reset();
     window_.reset();
@@ -91,7 +93,12 @@ class SdlBackend final : public SdlWindowBackend {
       ++stats_.skipped;
       return;
     }
-    painter_->Draw(frame);
+    if (!DrawOnCanvas(frame, same)) {
+      painter_->Draw(frame);
+      const ScreenInfo screen = Screen();
+      stats_.pixelsDrawn +=
+          static_cast<std::uint64_t>(screen.width) * static_cast<std::uint64_t>(screen.height);
+    }
     SDL_RenderPresent(renderer_.get());
     if (!same) last_ = frame;
     presented_ = true;
@@ -104,7 +111,7 @@ class SdlBackend final : public SdlWindowBackend {
   bool SaveScreenshot(const std::string& pngPath) override {
     if (!presented_) return false;
     // The back buffer is undefined after a present: draw the frame again.
-    painter_->Draw(last_);
+    if (!canvasValid_ || !CopyCanvas()) painter_->Draw(last_);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -134,6 +141,50 @@ class SdlBackend final : public SdlWindowBackend {
   }
 
  private:
+  // Frames are drawn on a texture the size of the window that keeps its
+  // pixels, so a frame that moves a few tiles repaints only around them;
+  // the window gets the whole texture. False where the renderer cannot.
+  bool DrawOnCanvas(const DrawList& frame, bool same) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    if (!canvas_ || canvasW_ != w || canvasH_ != h) {
+      canvasValid_ = false;
+      canvas_.reset();
+      if (SDL_RenderTargetSupported(renderer_.get()) == SDL_TRUE) {
+        canvas_.reset(
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+      }
+      if (!canvas_) return false;
+      SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+      canvasW_ = w, canvasH_ = h;
+    }
+    if (!canvasValid_ || !same) {
+      if (SDL_SetRenderTarget(renderer_.get(), canvas_.get()) != 0) {
+        canvas_.reset();
+        canvasValid_ = false;
+        return false;
+      }
+      const auto changed = canvasValid_ ? painter_->Changed(frame, last_, w, h) : std::nullopt;
+      if (!changed) {
+        painter_->Draw(frame);
+        stats_.pixelsDrawn += static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
+      } else if (!changed->empty()) {
+        painter_->Draw(frame, *changed);
+        for (const SDL_Rect& part : *changed)
+          stats_.pixelsDrawn += static_cast<std::uint64_t>(part.w) * static_cast<std::uint64_t>(part.h);
+      }
+      SDL_SetRenderTarget(renderer_.get(), nullptr);
+      canvasValid_ = true;
+    }
+    return CopyCanvas();
+  }
+
+  bool CopyCanvas() {
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return SDL_RenderCopy(renderer_.get(), canvas_.get(), nullptr, nullptr) == 0;
+  }
+
   // What makes the picture on screen stale even when the frame is the same.
   void NoteDamage(const SDL_Event& event) {
     switch (event.type) {
@@ -150,11 +201,14 @@ class SdlBackend final : public SdlWindowBackend {
         }
         break;
       case SDL_RENDER_TARGETS_RESET:
-        painter_->ForgetScaledImages();  // their pixels are gone
+        painter_->ForgetScaledImages();  // their pixels are gone, and the canvas's
+        canvasValid_ = false;
         damaged_ = true;
         break;
       case SDL_RENDER_DEVICE_RESET:
         painter_->ForgetTextures();
+        canvas_.reset();
+        canvasValid_ = false;
         damaged_ = true;
         break;
       default:
@@ -171,6 +225,9 @@ class SdlBackend final : public SdlWindowBackend {
   DrawList last_;
   bool presented_ = false;
   bool damaged_ = false;
+  TexturePtr canvas_;
+  int canvasW_ = 0, canvasH_ = 0;
+  bool canvasValid_ = false;  // holds last_
   SdlFrameStats stats_;
 };
 

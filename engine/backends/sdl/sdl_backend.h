@@ -23,8 +23,9 @@ struct SdlBackendOptions {
 
 // What the window has done so far: tests and benchmarks read it.
 struct SdlFrameStats {
-  std::uint64_t drawn = 0;    // frames drawn and presented
-  std::uint64_t skipped = 0;  // frames equal to the one on screen: nothing drawn
+  std::uint64_t drawn = 0;        // frames drawn and presented
+  std::uint64_t skipped = 0;      // frames equal to the one on screen: nothing drawn
+  std::uint64_t pixelsDrawn = 0;  // of the frames drawn: only around what changed, where it can
   std::uint64_t imagesScaled = 0;
 };
 
