@@ -39,7 +39,11 @@ class SdlBackend final : public SdlWindowBackend {
               return static_cast<double>(SDL_GetPerformanceCounter()) /
                      static_cast<double>(SDL_GetPerformanceFrequency());
             },
-            [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000)); }) {}
+            [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000)); }) {
+    SDL_RendererInfo info;
+    softwareRenderer_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+                        (info.flags & SDL_RENDERER_SOFTWARE) != 0;  // NOLINT(hicpp-signed-bitwise)
+  }
 
   ~SdlBackend() override {
     audio_.reset();
@@ -141,10 +145,13 @@ class SdlBackend final : public SdlWindowBackend {
   }
 
  private:
-  // Frames are drawn on a texture the size of the window that keeps its
-  // pixels, so a frame that moves a few tiles repaints only around them;
-  // the window gets the whole texture. False where the renderer cannot.
+  // The software renderer pays for every pixel, so its frames are drawn on
+  // a texture the size of the window that keeps its pixels: a frame that
+  // moves a few tiles repaints only around them, and the window gets the
+  // whole texture. On a GPU (llvmpipe too) the switch of targets and the
+  // extra copy cost more than they save. False where it is not used.
   bool DrawOnCanvas(const DrawList& frame, bool same) {
+    if (!softwareRenderer_) return false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     if (w <= 0 || h <= 0) return false;
@@ -228,6 +235,7 @@ class SdlBackend final : public SdlWindowBackend {
   TexturePtr canvas_;
   int canvasW_ = 0, canvasH_ = 0;
   bool canvasValid_ = false;  // holds last_
+  bool softwareRenderer_ = false;
   SdlFrameStats stats_;
 };
 
