@@ -42,7 +42,7 @@ class SdlBackend final : public SdlWindowBackend {
             [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000)); }) {
     SDL_RendererInfo info;
     softwareRenderer_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
-                        (info.flags & SDL_RENDERER_SOFTWARE) != 0;  // NOLINT(hicpp-signed-bitwise)
+                        (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
 
   ~SdlBackend() override {
