@@ -41,8 +41,8 @@ class SdlBackend final : public SdlWindowBackend {
             },
             [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000)); }) {
     SDL_RendererInfo info;
-    softwareRenderer_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
-                        (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    softwareRenderer_ =
+        SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
 
   ~SdlBackend() override {
@@ -99,9 +99,9 @@ class SdlBackend final : public SdlWindowBackend {
     }
     if (!DrawOnCanvas(frame, same)) {
       painter_->Draw(frame);
-      const ScreenInfo screen = Screen();
-      stats_.pixelsDrawn +=
-          static_cast<std::uint64_t>(screen.width) * static_cast<std::uint64_t>(screen.height);
+      int w = 0, h = 0;
+      SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+      stats_.pixelsDrawn += static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
     }
     SDL_RenderPresent(renderer_.get());
     if (!same) last_ = frame;
