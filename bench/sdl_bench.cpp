@@ -121,32 +121,61 @@ struct GameFrames {
   std::size_t commands = 0, images = 0, texts = 0;  // in the idle frame
 };
 
+// The game headless at 540×1170 on English level 1051, kept for the run.
+class HeadlessGame {
+ public:
+  HeadlessGame() {
+    using namespace pelorine;  // NOLINT(google-build-using-namespace)
+    services::DesktopServiceOptions options;
+    options.dataFolder = folder_.path();
+    options.seed = 1;
+    options.log = std::make_unique<services::MemoryLog>();
+    services_ = services::MakeDesktopServices(std::move(options));
+    controllers_.Add("GamePage", [this](Engine& e) {
+      return std::make_unique<game::GamePage>(
+          e, game::GameContext{services_.context, owner_->Manager(), owner_->lclz()});
+    });
+    EngineConfig config;
+    config.resourceRoots = {PELORINE_DATA_DIR};
+    config.dataFolder = folder_.path();
+    engine_ = std::make_unique<Engine>(backend_, clock_, controllers_, config);
+    owner_ = std::make_unique<app::UsersDbOwner>(*engine_, *services_.context.log);
+    (void)owner_->Load("en");
+    owner_->usersDb().userTable[static_cast<std::size_t>(save::SaveManager::getUserSira("en"))].level = 1051;
+    (void)engine_->Boot(1);
+  }
+  Engine& GetEngine() { return *engine_; }
+  // Frames until the grid is built and every tile has landed, and half a second more.
+  void Settle() {
+    auto* page = engine_->FindController<pelorine::game::GamePage>();
+    for (int i = 0;
+         i < 600 && page != nullptr && !(page->ReadyForSwipe() && engine_->Tweens().RunningCount() == 0); ++i)
+      engine_->RunFrame();
+    for (int i = 0; i < 30; ++i) engine_->RunFrame();
+  }
+  [[nodiscard]] const DrawList& LastFrame() const { return backend_.LastFrame(); }
+
+ private:
+  pelorine::services::ScratchFolder folder_;
+  HeadlessBackend backend_{ScreenInfo{kWindowWidth, kWindowHeight, 96}};
+  pelorine::base::VirtualClock clock_{pelorine::base::LocalDateTime{2026, 1, 1, 12, 0, 0}};
+  pelorine::services::DesktopServices services_;
+  ControllerRegistry controllers_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<pelorine::app::UsersDbOwner> owner_;
+};
+
+HeadlessGame& Game() {
+  static HeadlessGame game;
+  return game;
+}
+
+// Captured once; leaves the game settled, idle, with the level in play.
 const GameFrames& CapturedFrames() {
   static const GameFrames frames = [] {
     using namespace pelorine;  // NOLINT(google-build-using-namespace)
     GameFrames out;
-    services::ScratchFolder folder;
-    HeadlessBackend backend(ScreenInfo{kWindowWidth, kWindowHeight, 96});
-    base::VirtualClock clock{base::LocalDateTime{2026, 1, 1, 12, 0, 0}};
-    services::DesktopServiceOptions options;
-    options.dataFolder = folder.path();
-    options.seed = 1;
-    options.log = std::make_unique<services::MemoryLog>();
-    services::DesktopServices services = services::MakeDesktopServices(std::move(options));
-    ControllerRegistry controllers;
-    std::unique_ptr<app::UsersDbOwner> owner;
-    controllers.Add("GamePage", [&](Engine& e) {
-      return std::make_unique<game::GamePage>(
-          e, game::GameContext{services.context, owner->Manager(), owner->lclz()});
-    });
-    EngineConfig config;
-    config.resourceRoots = {PELORINE_DATA_DIR};
-    config.dataFolder = folder.path();
-    Engine engine(backend, clock, controllers, config);
-    owner = std::make_unique<app::UsersDbOwner>(engine, *services.context.log);
-    (void)owner->Load("en");
-    owner->usersDb().userTable[static_cast<std::size_t>(save::SaveManager::getUserSira("en"))].level = 1051;
-    (void)engine.Boot(1);
+    Engine& engine = Game().GetEngine();
     auto* page = engine.FindController<game::GamePage>();
     if (page == nullptr) return out;
     auto settled = [&] { return page->ReadyForSwipe() && engine.Tweens().RunningCount() == 0; };
@@ -154,10 +183,10 @@ const GameFrames& CapturedFrames() {
     // Frames with the whole level on screen and a good part of it in
     // motion: a rebuild opens with a short transition of a few commands.
     auto moving = [&](std::vector<DrawList>& into) {
-      DrawList before = backend.LastFrame();
+      DrawList before = Game().LastFrame();
       for (int i = 0; i < 600; ++i) {
         engine.RunFrame();
-        const DrawList& now = backend.LastFrame();
+        const DrawList& now = Game().LastFrame();
         if (now.commands.size() * 4 >= out.idle.commands.size() * 3 &&
             now.commands.size() == before.commands.size()) {
           std::size_t changed = 0;
@@ -170,10 +199,10 @@ const GameFrames& CapturedFrames() {
       }
       for (int i = 0; i < 30; ++i) engine.RunFrame();
     };
-    out.idle = backend.LastFrame();
+    out.idle = Game().LastFrame();
     page->LoadGamePage(-1, "normal");
     moving(out.falling);
-    out.idle = backend.LastFrame();
+    out.idle = Game().LastFrame();
     if (Node* shuffle = engine.FindNode("shuffleButton"); shuffle != nullptr && shuffle->onClick) {
       shuffle->onClick();
       moving(out.shuffling);
@@ -259,8 +288,33 @@ void BM_WindowFullQuad(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFullQuad)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The level in play with nothing moving: the same draw list every frame.
+// The level in play with nothing moving, a whole frame but for pacing: the
+// engine's frame (headless, the same list a window would get) and the
+// window's, over 10 s after the level settled (later, the game nudges the
+// player with a shaking button). drawn_per_frame shows the lists stayed the same.
 void BM_WindowIdleFrame(benchmark::State& state) {
+  auto window = OpenWindow(state);
+  if (!window) return;
+  HeadlessGame game;
+  game.Settle();
+  if (auto* page = game.GetEngine().FindController<pelorine::game::GamePage>())
+    page->LoadGamePage(-1, "normal");
+  game.Settle();
+  Engine& engine = game.GetEngine();
+  RunFrames(state, *window, 4, [&]() -> const DrawList& {
+    engine.RunFrame();
+    return game.LastFrame();
+  });
+  state.counters["commands"] = static_cast<double>(game.LastFrame().commands.size());
+}
+BENCHMARK(BM_WindowIdleFrame)
+    ->DenseRange(0, 1)
+    ->Iterations(600)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The window's part of that alone: the same list presented again.
+void BM_WindowIdlePresent(benchmark::State& state) {
   const GameFrames& frames = CapturedFrames();
   auto window = OpenWindow(state);
   if (!window) return;
@@ -269,7 +323,7 @@ void BM_WindowIdleFrame(benchmark::State& state) {
   state.counters["images"] = static_cast<double>(frames.images);
   state.counters["texts"] = static_cast<double>(frames.texts);
 }
-BENCHMARK(BM_WindowIdleFrame)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowIdlePresent)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The level in play while its tiles move: captured frames in turn, each one
 // different from the one before. Argument 1 picks the motion.
