@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/backends/sdl/event_translator.h"
@@ -48,6 +49,7 @@ class SdlBackend final : public SdlWindowBackend {
   ~SdlBackend() override {
     audio_.reset();
     canvas_.reset();
+    backdrop_.reset();
     painter_.reset();  // textures and fonts before their renderer and TTF
     renderer_.reset();
     window_.reset();
@@ -157,6 +159,7 @@ class SdlBackend final : public SdlWindowBackend {
     if (w <= 0 || h <= 0) return false;
     if (!canvas_ || canvasW_ != w || canvasH_ != h) {
       canvasValid_ = false;
+      backdropHolds_ = 0;
       canvas_.reset();
       if (SDL_RenderTargetSupported(renderer_.get()) == SDL_TRUE) {
         canvas_.reset(
@@ -167,24 +170,51 @@ class SdlBackend final : public SdlWindowBackend {
       canvasW_ = w, canvasH_ = h;
     }
     if (!canvasValid_ || !same) {
+      const std::size_t under = canvasValid_ ? KeepBackdrop(frame, w, h) : 0;
       if (SDL_SetRenderTarget(renderer_.get(), canvas_.get()) != 0) {
         canvas_.reset();
         canvasValid_ = false;
         return false;
       }
       const auto changed = canvasValid_ ? painter_->Changed(frame, last_, w, h) : std::nullopt;
-      if (!changed) {
-        painter_->Draw(frame);
-        stats_.pixelsDrawn += static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
-      } else if (!changed->empty()) {
-        painter_->Draw(frame, *changed);
-        for (const SDL_Rect& part : *changed)
-          stats_.pixelsDrawn += static_cast<std::uint64_t>(part.w) * static_cast<std::uint64_t>(part.h);
+      const SDL_Rect all{0, 0, w, h};
+      const std::span<const SDL_Rect> parts =
+          changed ? std::span<const SDL_Rect>(*changed) : std::span<const SDL_Rect>(&all, 1);
+      if (under > 0) {
+        for (const SDL_Rect& part : parts) SDL_RenderCopy(renderer_.get(), backdrop_.get(), &part, &part);
       }
+      if (!parts.empty()) painter_->Draw(frame, changed ? parts : std::span<const SDL_Rect>{}, {under});
+      for (const SDL_Rect& part : parts)
+        stats_.pixelsDrawn += static_cast<std::uint64_t>(part.w) * static_cast<std::uint64_t>(part.h);
       SDL_SetRenderTarget(renderer_.get(), nullptr);
       canvasValid_ = true;
     }
     return CopyCanvas();
+  }
+
+  // Under the tiles that move, the background and the panels mostly stay
+  // as they are: once the commands before the first change have stayed the
+  // same for two frames, they are drawn once on a layer of their own, and
+  // repainted parts start from a copy of it. Returns how many commands the
+  // layer holds for this frame (0: none).
+  std::size_t KeepBackdrop(const DrawList& frame, int w, int h) {
+    const std::size_t same = SdlPainter::SamePrefix(frame, last_);
+    if (same < backdropHolds_) backdropHolds_ = 0;  // part of it changed
+    const bool steady = same > 0 && same == lastSame_;
+    lastSame_ = same;
+    if (backdropHolds_ > 0 || !steady) return backdropHolds_;
+    if (!backdrop_ || backdropW_ != w || backdropH_ != h) {
+      backdrop_.reset(
+          SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+      if (!backdrop_) return 0;
+      SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+      backdropW_ = w, backdropH_ = h;
+    }
+    if (SDL_SetRenderTarget(renderer_.get(), backdrop_.get()) != 0) return 0;
+    painter_->Draw(frame, {}, {0, same});
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    backdropHolds_ = same;
+    return backdropHolds_;
   }
 
   bool CopyCanvas() {
@@ -210,12 +240,15 @@ class SdlBackend final : public SdlWindowBackend {
       case SDL_RENDER_TARGETS_RESET:
         painter_->ForgetScaledImages();  // their pixels are gone, and the canvas's
         canvasValid_ = false;
+        backdropHolds_ = 0;
         damaged_ = true;
         break;
       case SDL_RENDER_DEVICE_RESET:
         painter_->ForgetTextures();
         canvas_.reset();
+        backdrop_.reset();
         canvasValid_ = false;
+        backdropHolds_ = 0;
         damaged_ = true;
         break;
       default:
@@ -236,6 +269,10 @@ class SdlBackend final : public SdlWindowBackend {
   int canvasW_ = 0, canvasH_ = 0;
   bool canvasValid_ = false;  // holds last_
   bool softwareRenderer_ = false;
+  TexturePtr backdrop_;
+  int backdropW_ = 0, backdropH_ = 0;
+  std::size_t backdropHolds_ = 0;  // leading commands of last_ it shows; 0: nothing
+  std::size_t lastSame_ = 0;
   SdlFrameStats stats_;
 };
 

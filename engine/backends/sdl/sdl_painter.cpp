@@ -51,30 +51,35 @@ std::string TextKey(const DrawTextCmd& c) {
 SdlPainter::SdlPainter(SDL_Renderer* renderer, const base::ResourceLocator* resources)
     : renderer_(renderer), images_(renderer, resources) {}
 
-void SdlPainter::Draw(const DrawList& frame, std::span<const SDL_Rect> parts) {
+void SdlPainter::Draw(const DrawList& frame, std::span<const SDL_Rect> parts, CommandRange range) {
   ++frame_;
+  range.end = std::min(range.end, frame.commands.size());
+  range.first = std::min(range.first, range.end);
   if (parts.empty()) {
-    DrawPart(frame, std::nullopt);
+    DrawPart(frame, std::nullopt, range);
   } else {
-    for (const SDL_Rect& part : parts) DrawPart(frame, part);
+    for (const SDL_Rect& part : parts) DrawPart(frame, part, range);
   }
   images_.EndFrame();
   if (frame_ % 30 == 0) SweepTextCache();
 }
 
-void SdlPainter::DrawPart(const DrawList& frame, std::optional<SDL_Rect> part) {
+void SdlPainter::DrawPart(const DrawList& frame, std::optional<SDL_Rect> part, CommandRange range) {
   clips_.clear();
   only_ = part;
   ApplyClip();
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b,
-                         frame.clearColor.a);
-  if (only_) {
-    SDL_RenderFillRect(renderer_, &*only_);  // a clear would ignore the clip
-  } else {
-    SDL_RenderClear(renderer_);
+  if (range.first == 0) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b,
+                           frame.clearColor.a);
+    if (only_) {
+      SDL_RenderFillRect(renderer_, &*only_);  // a clear would ignore the clip
+    } else {
+      SDL_RenderClear(renderer_);
+    }
   }
-  for (const DrawCmd& cmd : frame.commands) {
+  for (std::size_t i = range.first; i < range.end; ++i) {
+    const DrawCmd& cmd = frame.commands[i];
     // Out of the part drawn again: even a clipped-out rotation costs a
     // software renderer the whole rotated picture.
     const bool clip = std::holds_alternative<PushClipCmd>(cmd) || std::holds_alternative<PopClipCmd>(cmd);
@@ -336,6 +341,19 @@ SDL_Rect SdlPainter::Bounds(const DrawCmd& cmd) {
             iy0 = static_cast<int>(std::floor(y0 - kMargin));
   const int ix1 = static_cast<int>(std::ceil(x1 + kMargin)), iy1 = static_cast<int>(std::ceil(y1 + kMargin));
   return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+std::size_t SdlPainter::SamePrefix(const DrawList& frame, const DrawList& previous) {
+  if (frame.clearColor != previous.clearColor) return 0;
+  std::size_t balanced = 0;
+  int depth = 0;
+  const std::size_t n = std::min(frame.commands.size(), previous.commands.size());
+  for (std::size_t i = 0; i < n && frame.commands[i] == previous.commands[i]; ++i) {
+    if (std::holds_alternative<PushClipCmd>(frame.commands[i])) ++depth;
+    if (std::holds_alternative<PopClipCmd>(frame.commands[i]) && depth > 0) --depth;
+    if (depth == 0) balanced = i + 1;
+  }
+  return balanced;
 }
 
 std::optional<std::vector<SDL_Rect>> SdlPainter::Changed(const DrawList& frame, const DrawList& previous,

@@ -18,13 +18,23 @@
 
 namespace pelorine::engine::sdl {
 
+// The commands [first, end) of a frame. From a first command past 0, the
+// target already holds what the ones before it drew, and is not cleared.
+struct CommandRange {
+  std::size_t first = 0;
+  std::size_t end = static_cast<std::size_t>(-1);
+};
+
 class SdlPainter {
  public:
   SdlPainter(SDL_Renderer* renderer, const base::ResourceLocator* resources);
 
   // Draws into the current target; the caller presents. With `parts`, just
   // those are cleared and drawn again, over what the target holds.
-  void Draw(const DrawList& frame, std::span<const SDL_Rect> parts = {});
+  void Draw(const DrawList& frame, std::span<const SDL_Rect> parts = {}, CommandRange range = {});
+  // How many leading commands two frames share, up to a point outside any
+  // clip: what a layer kept under the rest can hold.
+  static std::size_t SamePrefix(const DrawList& frame, const DrawList& previous);
   // The parts of a w×h target that differ between `previous` and `frame`
   // (none when no pixel does), or nullopt when all of it had better be
   // drawn again.
@@ -48,7 +58,7 @@ class SdlPainter {
   void DrawRect(const DrawRectCmd& cmd);
   void DrawImage(const DrawImageCmd& cmd);
   void DrawText(const DrawTextCmd& cmd);
-  void DrawPart(const DrawList& frame, std::optional<SDL_Rect> part);
+  void DrawPart(const DrawList& frame, std::optional<SDL_Rect> part, CommandRange range);
   void PushClip(const Rect& rect);
   void PopClip();
   void ApplyClip();
