@@ -250,7 +250,12 @@ std::unique_ptr<SdlWindowBackend> OpenWindow(benchmark::State& state) {
 template <class Next>
 void RunFrames(benchmark::State& state, SdlWindowBackend& window, int warm, Next next) {
   std::vector<PlatformEvent> events;
-  for (int i = 0; i < warm; ++i) window.Present(next());
+  // The window's first frames open fonts and render every text: not what a frame costs.
+  for (int i = 0; i < warm; ++i) {
+    events.clear();
+    window.PollEvents(events);
+    window.Present(next());
+  }
   const SdlFrameStats before = window.Stats();
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
     events.clear();
