@@ -29,6 +29,7 @@ struct DrawRectCmd {
   Rect rect;
   Color color;
   float rotationDeg = 0;  // about the rect's centre
+  friend bool operator==(const DrawRectCmd&, const DrawRectCmd&) = default;
 };
 
 // A sprite by resource path ("images/coin"), tinted by colour (alpha = opacity).
@@ -40,6 +41,7 @@ struct DrawImageCmd {
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;  // 0..1, with fill != None
   bool preserveAspect = false;
+  friend bool operator==(const DrawImageCmd&, const DrawImageCmd&) = default;
 };
 
 // A text block: UTF-8 with inline <color=#rrggbb>…</color> markup, wrapped to
@@ -55,19 +57,25 @@ struct DrawTextCmd {
   bool bold = false;
   std::string language;  // two-letter code; selects fonts and direction
   float rotationDeg = 0;
+  friend bool operator==(const DrawTextCmd&, const DrawTextCmd&) = default;
 };
 
 // Clipping for scroll views; pushes intersect with the current clip.
 struct PushClipCmd {
   Rect rect;
+  friend bool operator==(const PushClipCmd&, const PushClipCmd&) = default;
 };
-struct PopClipCmd {};
+struct PopClipCmd {
+  friend bool operator==(const PopClipCmd&, const PopClipCmd&) = default;
+};
 
 using DrawCmd = std::variant<DrawRectCmd, DrawImageCmd, DrawTextCmd, PushClipCmd, PopClipCmd>;
 
 struct DrawList {
   Color clearColor{0, 0, 0, 255};
   std::vector<DrawCmd> commands;
+  // A backend compares frames to skip repainting one that did not change.
+  friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 }  // namespace pelorine::engine

@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/backends/sdl/event_translator.h"
@@ -26,7 +28,7 @@ bool Unset(const char* name) {
 }
 
 // The window, its renderer and everything that draws or sounds through them.
-class SdlBackend final : public Backend {
+class SdlBackend final : public SdlWindowBackend {
  public:
   SdlBackend(WindowPtr window, RendererPtr renderer, const base::ResourceLocator* resources)
       : window_(std::move(window)),
@@ -38,10 +40,16 @@ class SdlBackend final : public Backend {
               return static_cast<double>(SDL_GetPerformanceCounter()) /
                      static_cast<double>(SDL_GetPerformanceFrequency());
             },
-            [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000)); }) {}
+            [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000)); }) {
+    SDL_RendererInfo info;
+    softwareRenderer_ =
+        SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
 
   ~SdlBackend() override {
     audio_.reset();
+    canvas_.reset();
+    backdrop_.reset();
     painter_.reset();  // textures and fonts before their renderer and TTF
     renderer_.reset();
     window_.reset();
@@ -76,17 +84,32 @@ class SdlBackend final : public Backend {
     space.scaleY = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+      NoteDamage(event);
       if (auto e = events_.Translate(event, space)) out.push_back(*e);
     }
   }
 
   double NextFrame(double targetFrameRate) override { return pacer_.NextFrame(targetFrameRate); }
 
+  // The window keeps showing what was presented last, so an unchanged frame
+  // costs a comparison; the pacer still holds the loop to its rate.
   void Present(const DrawList& frame) override {
-    painter_->Draw(frame);
+    const bool same = presented_ && frame == last_;
+    if (same && !damaged_) {
+      ++stats_.skipped;
+      return;
+    }
+    if (!DrawOnCanvas(frame, same)) {
+      painter_->Draw(frame);
+      int w = 0, h = 0;
+      SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+      stats_.pixelsDrawn += static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
+    }
     SDL_RenderPresent(renderer_.get());
-    last_ = frame;
+    if (!same) last_ = frame;
     presented_ = true;
+    damaged_ = false;
+    ++stats_.drawn;
   }
 
   AudioBackend& Audio() override { return *audio_; }
@@ -94,7 +117,7 @@ class SdlBackend final : public Backend {
   bool SaveScreenshot(const std::string& pngPath) override {
     if (!presented_) return false;
     // The back buffer is undefined after a present: draw the frame again.
-    painter_->Draw(last_);
+    if (!canvasValid_ || !CopyCanvas()) painter_->Draw(last_);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -112,11 +135,127 @@ class SdlBackend final : public Backend {
 
   [[nodiscard]] bool IsHeadless() const override { return false; }
 
+  [[nodiscard]] SdlFrameStats Stats() const override {
+    SdlFrameStats stats = stats_;
+    stats.imagesScaled = painter_->ScaledImagesMade();
+    return stats;
+  }
+  [[nodiscard]] SDL_Window* Window() const override { return window_.get(); }
+
   float MeasureTextWidth(std::string_view text, float fontSize, std::string_view language) override {
     return painter_->MeasureTextWidth(text, fontSize, language);
   }
 
  private:
+  // The software renderer pays for every pixel, so its frames are drawn on
+  // a texture the size of the window that keeps its pixels: a frame that
+  // moves a few tiles repaints only around them, and the window gets the
+  // whole texture. On a GPU (llvmpipe too) the switch of targets and the
+  // extra copy cost more than they save. False where it is not used.
+  bool DrawOnCanvas(const DrawList& frame, bool same) {
+    if (!softwareRenderer_) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    if (!canvas_ || canvasW_ != w || canvasH_ != h) {
+      canvasValid_ = false;
+      backdropHolds_ = 0;
+      canvas_.reset();
+      if (SDL_RenderTargetSupported(renderer_.get()) == SDL_TRUE) {
+        canvas_.reset(
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+      }
+      if (!canvas_) return false;
+      SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+      canvasW_ = w, canvasH_ = h;
+    }
+    if (!canvasValid_ || !same) {
+      const std::size_t under = canvasValid_ ? KeepBackdrop(frame, w, h) : 0;
+      if (SDL_SetRenderTarget(renderer_.get(), canvas_.get()) != 0) {
+        canvas_.reset();
+        canvasValid_ = false;
+        return false;
+      }
+      const auto changed = canvasValid_ ? painter_->Changed(frame, last_, w, h) : std::nullopt;
+      const SDL_Rect all{0, 0, w, h};
+      const std::span<const SDL_Rect> parts =
+          changed ? std::span<const SDL_Rect>(*changed) : std::span<const SDL_Rect>(&all, 1);
+      if (under > 0) {
+        for (const SDL_Rect& part : parts) SDL_RenderCopy(renderer_.get(), backdrop_.get(), &part, &part);
+      }
+      if (!parts.empty()) painter_->Draw(frame, changed ? parts : std::span<const SDL_Rect>{}, {under});
+      for (const SDL_Rect& part : parts)
+        stats_.pixelsDrawn += static_cast<std::uint64_t>(part.w) * static_cast<std::uint64_t>(part.h);
+      SDL_SetRenderTarget(renderer_.get(), nullptr);
+      canvasValid_ = true;
+    }
+    return CopyCanvas();
+  }
+
+  // Under the tiles that move, the background and the panels mostly stay
+  // as they are: once the commands before the first change have stayed the
+  // same for two frames, they are drawn once on a layer of their own, and
+  // repainted parts start from a copy of it. Returns how many commands the
+  // layer holds for this frame (0: none).
+  std::size_t KeepBackdrop(const DrawList& frame, int w, int h) {
+    const std::size_t same = SdlPainter::SamePrefix(frame, last_);
+    if (same < backdropHolds_) backdropHolds_ = 0;  // part of it changed
+    const bool steady = same > 0 && same == lastSame_;
+    lastSame_ = same;
+    if (backdropHolds_ > 0 || !steady) return backdropHolds_;
+    if (!backdrop_ || backdropW_ != w || backdropH_ != h) {
+      backdrop_.reset(
+          SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+      if (!backdrop_) return 0;
+      SDL_SetTextureBlendMode(backdrop_.get(), SDL_BLENDMODE_NONE);
+      backdropW_ = w, backdropH_ = h;
+    }
+    if (SDL_SetRenderTarget(renderer_.get(), backdrop_.get()) != 0) return 0;
+    painter_->Draw(frame, {}, {0, same});
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    backdropHolds_ = same;
+    return backdropHolds_;
+  }
+
+  bool CopyCanvas() {
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return SDL_RenderCopy(renderer_.get(), canvas_.get(), nullptr, nullptr) == 0;
+  }
+
+  // What makes the picture on screen stale even when the frame is the same.
+  void NoteDamage(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+            damaged_ = true;
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        painter_->ForgetScaledImages();  // their pixels are gone, and the canvas's
+        canvasValid_ = false;
+        backdropHolds_ = 0;
+        damaged_ = true;
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        painter_->ForgetTextures();
+        canvas_.reset();
+        backdrop_.reset();
+        canvasValid_ = false;
+        backdropHolds_ = 0;
+        damaged_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<SdlPainter> painter_;
@@ -125,11 +264,21 @@ class SdlBackend final : public Backend {
   FramePacer pacer_;
   DrawList last_;
   bool presented_ = false;
+  bool damaged_ = false;
+  TexturePtr canvas_;
+  int canvasW_ = 0, canvasH_ = 0;
+  bool canvasValid_ = false;  // holds last_
+  bool softwareRenderer_ = false;
+  TexturePtr backdrop_;
+  int backdropW_ = 0, backdropH_ = 0;
+  std::size_t backdropHolds_ = 0;  // leading commands of last_ it shows; 0: nothing
+  std::size_t lastSame_ = 0;
+  SdlFrameStats stats_;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options, std::string& error) {
+std::unique_ptr<SdlWindowBackend> CreateSdlWindow(const SdlBackendOptions& options, std::string& error) {
   if (Unset("SDL_VIDEODRIVER") && Unset("DISPLAY") && Unset("WAYLAND_DISPLAY")) {
     error = "no display available (DISPLAY is unset)";
     return nullptr;
@@ -141,7 +290,7 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options, std:
     error = std::string("cannot open the display: ") + SDL_GetError();
     return nullptr;
   }
-  auto fail = [&](std::string message) -> std::unique_ptr<Backend> {
+  auto fail = [&](std::string message) -> std::unique_ptr<SdlWindowBackend> {
     error = std::move(message);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
@@ -164,6 +313,10 @@ std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options, std:
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer.get(), &info) == 0) SDL_Log("SDL renderer: %s", info.name);
   return std::make_unique<SdlBackend>(std::move(window), std::move(renderer), options.resources);
+}
+
+std::unique_ptr<Backend> CreateSdlBackend(const SdlBackendOptions& options, std::string& error) {
+  return CreateSdlWindow(options, error);
 }
 
 }  // namespace pelorine::engine

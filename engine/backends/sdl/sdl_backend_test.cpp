@@ -9,8 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/backends/sdl/sdl_handles.h"
 
@@ -32,6 +35,12 @@ class SdlBackendTest : public ::testing::Test {
     SurfacePtr blue(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_FillRect(blue.get(), nullptr, 0xFF0000FF);
     ASSERT_EQ(IMG_SavePNG(blue.get(), (root_ / "images/blue.png").c_str()), 0);
+    // Red on the left, blue on the right: a picture that shows how it was scaled.
+    SurfacePtr halves(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(halves.get(), nullptr, 0xFF0000FF);
+    const SDL_Rect left{0, 0, 8, 16};
+    SDL_FillRect(halves.get(), &left, 0xFFFF0000);
+    ASSERT_EQ(IMG_SavePNG(halves.get(), (root_ / "images/halves.png").c_str()), 0);
     std::ofstream(root_ / "images/green.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#00ff00"/></svg>)";
     WriteSilentWav(root_ / "sounds/tick.wav", 22050);
@@ -39,7 +48,7 @@ class SdlBackendTest : public ::testing::Test {
     SdlBackendOptions options;
     options.resources = locator_.get();
     std::string error;
-    backend_ = CreateSdlBackend(options, error);
+    backend_ = CreateSdlWindow(options, error);
     ASSERT_NE(backend_, nullptr) << error;
   }
   void TearDown() override {
@@ -70,6 +79,22 @@ class SdlBackendTest : public ::testing::Test {
     return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   }
 
+  // An event as the window system would send it.
+  void Send(std::uint32_t type, std::uint8_t windowEvent = 0) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_WINDOWEVENT) {
+      event.window.windowID = SDL_GetWindowID(backend_->Window());
+      event.window.event = windowEvent;
+    }
+    SDL_PushEvent(&event);
+  }
+  std::vector<PlatformEvent> Poll() {
+    std::vector<PlatformEvent> events;
+    backend_->PollEvents(events);
+    return events;
+  }
+
   static std::uint32_t Pixel(SDL_Surface* s, int x, int y) {
     const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
     return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFU;
@@ -77,7 +102,7 @@ class SdlBackendTest : public ::testing::Test {
 
   fs::path root_;
   std::unique_ptr<base::ResourceLocator> locator_;
-  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<SdlWindowBackend> backend_;
 };
 
 constexpr std::uint32_t kBackground = 0x10203A;
@@ -134,6 +159,174 @@ TEST_F(SdlBackendTest, DrawsRectsPicturesTextAndClipsIntoTheScreenshot) {
   }
   EXPECT_GT(inked, 500);
   EXPECT_GT(orange, 50);  // the marked-up word has its own colour
+}
+
+// A frame with a bit of everything; tests change one thing at a time.
+DrawList Scene() {
+  DrawList frame;
+  frame.clearColor = {0x10, 0x20, 0x3A, 255};
+  frame.commands.emplace_back(DrawImageCmd{{0, 0, 540, 1170}, "images/halves", {255, 255, 255, 255}});
+  frame.commands.emplace_back(DrawRectCmd{{10, 10, 100, 100}, {255, 0, 0, 255}});
+  frame.commands.emplace_back(DrawImageCmd{{200, 10, 8, 8}, "images/blue", {255, 255, 255, 255}});
+  DrawTextCmd text;
+  text.rect = {10, 300, 520, 100};
+  text.text = "Hello";
+  text.fontSize = 40;
+  text.language = "en";
+  frame.commands.emplace_back(text);
+  frame.commands.emplace_back(PushClipCmd{{300, 600, 200, 200}});
+  frame.commands.emplace_back(DrawRectCmd{{250, 650, 100, 50}, {0, 255, 0, 200}});
+  frame.commands.emplace_back(PopClipCmd{});
+  return frame;
+}
+
+TEST_F(SdlBackendTest, AnUnchangedFrameIsNotDrawnAgainAndAnyChangeIs) {
+  const std::vector<std::pair<const char*, std::function<void(DrawList&)>>> changes = {
+      {"clear colour", [](DrawList& f) { f.clearColor.g = 0x21; }},
+      {"a rect moved by a pixel", [](DrawList& f) { std::get<DrawRectCmd>(f.commands[1]).rect.x += 1; }},
+      {"a tint", [](DrawList& f) { std::get<DrawImageCmd>(f.commands[2]).color.a = 254; }},
+      {"a text", [](DrawList& f) { std::get<DrawTextCmd>(f.commands[3]).text = "Hellp"; }},
+      {"a clip", [](DrawList& f) { std::get<PushClipCmd>(f.commands[4]).rect.w = 199; }},
+      {"one command more",
+       [](DrawList& f) {
+         f.commands.emplace_back(DrawRectCmd{{0, 0, 1, 1}, {}});
+       }},
+      {"one command fewer", [](DrawList& f) { f.commands.pop_back(); }},
+  };
+  const DrawList scene = Scene();
+  backend_->Present(scene);
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    const SdlFrameStats before = backend_->Stats();
+    for (int i = 0; i < 3; ++i) backend_->Present(scene);
+    EXPECT_EQ(backend_->Stats().drawn, before.drawn);
+    EXPECT_EQ(backend_->Stats().skipped, before.skipped + 3);
+    DrawList changed = scene;
+    change(changed);
+    backend_->Present(changed);
+    EXPECT_EQ(backend_->Stats().drawn, before.drawn + 1);
+    backend_->Present(scene);
+    EXPECT_EQ(backend_->Stats().drawn, before.drawn + 2);
+  }
+  // What is on screen is still the frame, for a screenshot as for the player.
+  SurfacePtr shot = Screenshot();
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(Pixel(shot.get(), 60, 60), 0xFF0000U);
+  EXPECT_EQ(Pixel(shot.get(), 204, 14), 0x0000FFU);
+}
+
+TEST_F(SdlBackendTest, ExposedResizedOrLostPicturesAreDrawnAgain) {
+  struct Case {
+    const char* what;
+    std::function<void()> happen;
+  };
+  const std::vector<Case> cases = {
+      {"exposed", [&] { Send(SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED); }},
+      {"resized", [&] { SDL_SetWindowSize(backend_->Window(), 400, 900); }},
+      {"targets lost", [&] { Send(SDL_RENDER_TARGETS_RESET); }},
+      {"device lost", [&] { Send(SDL_RENDER_DEVICE_RESET); }},
+  };
+  const DrawList scene = Scene();
+  backend_->Present(scene);
+  backend_->Present(scene);  // the sprites' copies are made on their second frame
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Poll();
+    backend_->Present(scene);
+    const SdlFrameStats before = backend_->Stats();
+    c.happen();
+    Poll();
+    backend_->Present(scene);
+    EXPECT_EQ(backend_->Stats().drawn, before.drawn + 1);
+    backend_->Present(scene);
+    EXPECT_EQ(backend_->Stats().drawn, before.drawn + 1);
+    // Drawn with textures that still exist: the picture is whole.
+    SurfacePtr shot = Screenshot();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(Pixel(shot.get(), 60, 60), 0xFF0000U);
+    EXPECT_EQ(Pixel(shot.get(), 204, 14), 0x0000FFU);
+    EXPECT_EQ(Pixel(shot.get(), 5, 500), 0xFF0000U);
+    EXPECT_EQ(Pixel(shot.get(), shot->w - 5, 500), 0x0000FFU);
+  }
+}
+
+TEST_F(SdlBackendTest, RepaintingAroundChangesGivesTheFullPicture) {
+  // Frames that move things about, then the same last frame drawn whole.
+  DrawList frame = Scene();
+  frame.commands.emplace_back(DrawRectCmd{{0, 0, 60, 40}, {255, 255, 0, 160}, 0});
+  const std::size_t mover = frame.commands.size() - 1;
+  std::uint64_t pixels = 0;
+  backend_->Present(frame);
+  for (int step = 1; step <= 12; ++step) {
+    auto& moving = std::get<DrawRectCmd>(frame.commands[mover]);
+    moving.rect.x = 20.0F * static_cast<float>(step) + 0.5F;
+    moving.rect.y = 55.0F * static_cast<float>(step);
+    moving.rotationDeg = 7.5F * static_cast<float>(step);
+    std::get<DrawTextCmd>(frame.commands[3]).text = "Hello " + std::to_string(step);
+    std::get<DrawRectCmd>(frame.commands[5]).rect.x =
+        250.0F + 10.0F * static_cast<float>(step);  // in the clip
+    const std::uint64_t before = backend_->Stats().pixelsDrawn;
+    backend_->Present(frame);
+    pixels += backend_->Stats().pixelsDrawn - before;
+  }
+  EXPECT_LT(pixels, 12U * 540U * 1170U / 2);  // the frames were really drawn in part
+  SurfacePtr partial = Screenshot();
+  Send(SDL_RENDER_TARGETS_RESET);  // forget the canvas: the next frame is drawn whole
+  Poll();
+  backend_->Present(frame);
+  SurfacePtr whole = Screenshot();
+  ASSERT_NE(partial, nullptr);
+  ASSERT_NE(whole, nullptr);
+  int differ = 0;
+  for (int y = 0; y < whole->h; ++y) {
+    for (int x = 0; x < whole->w; ++x)
+      differ += Pixel(partial.get(), x, y) != Pixel(whole.get(), x, y) ? 1 : 0;
+  }
+  EXPECT_EQ(differ, 0);
+}
+
+TEST_F(SdlBackendTest, SteadySpritesAreScaledOnceForTheWindowSize) {
+  // A tinted, half-transparent sprite over a background, both scaled; the
+  // clear colour changes so that every frame is drawn whole.
+  const auto scene = [](float w, float h, int step) {
+    DrawList frame;
+    frame.clearColor = {static_cast<std::uint8_t>(step), 0, 0, 255};
+    frame.commands.emplace_back(DrawImageCmd{{0, 0, w, h}, "images/halves", {255, 255, 255, 255}});
+    frame.commands.emplace_back(DrawImageCmd{{20, 20, 100, 100}, "images/blue", {255, 128, 255, 128}});
+    return frame;
+  };
+  backend_->Present(scene(540, 1170, 0));
+  SurfacePtr fromSource = Screenshot();
+  backend_->Present(scene(540, 1170, 1));
+  backend_->Present(scene(540, 1170, 2));
+  EXPECT_EQ(backend_->Stats().imagesScaled, 2U);
+  backend_->Present(scene(540, 1170, 3));
+  EXPECT_EQ(backend_->Stats().imagesScaled, 2U);  // once, not every frame
+  SurfacePtr fromCopies = Screenshot();
+  ASSERT_NE(fromSource, nullptr);
+  ASSERT_NE(fromCopies, nullptr);
+  // The copies look as the sprites drawn straight from their files did.
+  for (const auto& [x, y] : {std::pair{5, 5}, {530, 1160}, {70, 70}, {110, 30}}) {
+    const std::uint32_t a = Pixel(fromSource.get(), x, y), b = Pixel(fromCopies.get(), x, y);
+    for (int shift : {0, 8, 16}) {
+      EXPECT_NEAR(static_cast<int>(a >> shift & 0xFF), static_cast<int>(b >> shift & 0xFF), 2)
+          << x << "," << y;
+    }
+  }
+  EXPECT_EQ(Pixel(fromCopies.get(), 70, 70) >> 8 & 0xFF, 0U);  // tinted: no green over red and blue
+
+  // A new window size is a new size for the background: scaled again.
+  SDL_SetWindowSize(backend_->Window(), 300, 600);
+  bool resized = false;
+  for (const PlatformEvent& e : Poll()) resized = resized || e.type == PlatformEventType::Resized;
+  EXPECT_TRUE(resized);
+  for (int step = 0; step < 3; ++step) backend_->Present(scene(300, 600, step));
+  EXPECT_EQ(backend_->Stats().imagesScaled, 3U);
+  SurfacePtr small = Screenshot();
+  ASSERT_NE(small, nullptr);
+  ASSERT_EQ(small->w, 300);
+  EXPECT_EQ(Pixel(small.get(), 5, 590), 0xFF0000U);
+  EXPECT_EQ(Pixel(small.get(), 295, 590), 0x0000FFU);
 }
 
 TEST_F(SdlBackendTest, MeasuresTextAsItIsDrawn) {
