@@ -34,12 +34,14 @@ class WordList {
   [[nodiscard]] std::string_view WordAt(std::uint32_t offset) const;
 
   // A slot packs offset + 1 in the low `offsetBits_` bits and, above them, as
-  // many hash bits as are left, so most probes never touch the text.
+  // many hash bits as are left, so most probes never touch the text. The slot
+  // index comes from the hash's top bits; the tag comes from its low half, or
+  // the words of one probe run would all carry the same tag.
   [[nodiscard]] std::uint32_t TagMask() const {
     return offsetBits_ >= 32 ? 0U : ~((std::uint32_t{1} << offsetBits_) - 1U);
   }
   [[nodiscard]] std::uint32_t TagOf(std::uint64_t hash) const {
-    return static_cast<std::uint32_t>(hash >> 32U) & TagMask();
+    return static_cast<std::uint32_t>(hash) & TagMask();
   }
   [[nodiscard]] std::uint32_t MakeSlot(std::uint32_t offset, std::uint32_t tag) const {
     return (offset + 1) | tag;
