@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,22 @@ inline constexpr std::size_t kMaxInflatedBytes = std::size_t{512} << 20U;
 
 bool IsGzip(std::string_view bytes);
 
-// Inflates a gzip member; `source` names the file in the error.
+// Bytes in one heap block that is not zero-filled first: the inflater writes
+// every byte of it, and the dictionary keeps it.
+struct ByteBuffer {
+  std::unique_ptr<char[]> data;
+  std::size_t size = 0;
+  [[nodiscard]] std::string_view view() const { return {data.get(), size}; }
+};
+
+// Inflates one gzip member into a block of exactly its size, taken from the
+// gzip trailer and checked against the data (with the CRC); `source` names
+// the file in the error. Truncated or corrupt data, bytes after the member
+// and anything inflating past `maxBytes` are errors.
+Result<ByteBuffer> GunzipToBuffer(std::string_view bytes, std::string_view source,
+                                  std::size_t maxBytes = kMaxInflatedBytes);
+
+// The same, into a string.
 Result<std::string> Gunzip(std::string_view bytes, std::string_view source,
                            std::size_t maxBytes = kMaxInflatedBytes);
 
