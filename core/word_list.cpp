@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/json_cursor.h"
+#include "core/json_string_scanner.h"
 #include "core/language_resources.h"
 #include "core/resource_bytes.h"
 
@@ -13,7 +13,20 @@ namespace pelorine::core {
 
 namespace {
 
-namespace od = simdjson::ondemand;
+// The last `n` < 8 bytes as a number, by at most two fixed-size loads (a
+// copy of variable length is a library call, dearer than the rest of the hash).
+std::uint64_t Tail(const char* p, std::size_t n) {
+  if (n >= 4) {
+    std::uint32_t lo = 0;
+    std::uint32_t hi = 0;
+    std::memcpy(&lo, p, 4);
+    std::memcpy(&hi, p + n - 4, 4);
+    return lo | (std::uint64_t{hi} << 32U);
+  }
+  if (n == 0) return 0;
+  const auto byte = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+  return byte(0) | (byte(n / 2) << 8U) | (byte(n - 1) << 16U);
+}
 
 // A quick 64-bit hash; dictionary words are short, so eight bytes per step.
 std::uint64_t HashWord(std::string_view word) {
@@ -26,9 +39,7 @@ std::uint64_t HashWord(std::string_view word) {
     h = (h ^ chunk) * kMul;
     h ^= h >> 29U;
   }
-  std::uint64_t tail = 0;
-  std::memcpy(&tail, word.data() + i, word.size() - i);
-  h = (h ^ tail) * kMul;
+  h = (h ^ Tail(word.data() + i, word.size() - i)) * kMul;
   h ^= h >> 32U;
   h *= 0xBF58476D1CE4E5B9ULL;
   h ^= h >> 31U;
@@ -53,6 +64,17 @@ void AppendLength(std::string& out, std::size_t length) {
   out.push_back(static_cast<char>(length));
 }
 
+std::size_t LengthBytes(std::size_t length) {
+  std::size_t n = 1;
+  for (; length >= 0x80; length >>= 7U) ++n;
+  return n;
+}
+
+void WriteLength(char* out, std::size_t length) {
+  for (; length >= 0x80; length >>= 7U) *out++ = static_cast<char>(0x80U | (length & 0x7FU));
+  *out = static_cast<char>(length);
+}
+
 }  // namespace
 
 // Words are appended to the buffer first and the table is built once at the
@@ -60,6 +82,14 @@ void AppendLength(std::string& out, std::size_t length) {
 class WordList::Builder {
  public:
   explicit Builder(std::size_t expectedTextBytes = 0) { list_.text_.reserve(expectedTextBytes); }
+
+  // Takes text already in the stored form (`words` entries, repeats allowed).
+  static Builder FromText(std::string text, std::size_t words) {
+    Builder builder;
+    builder.list_.text_ = std::move(text);
+    builder.added_ = words;
+    return builder;
+  }
 
   void Add(std::string_view word) {
     if (list_.text_.size() + word.size() + 10 > std::numeric_limits<std::uint32_t>::max() - 1) {
@@ -159,48 +189,95 @@ std::size_t WordList::MemoryBytes() const {
   return text_.capacity() + slots_.capacity() * sizeof(std::uint32_t);
 }
 
-Result<WordList> ParseWordList(std::string_view bytes, std::string_view source) {
-  std::string inflated;
-  if (IsGzip(bytes)) {
-    auto result = Gunzip(bytes, source);
-    if (!result) return result.error();
-    inflated = std::move(result).value();
-    bytes = inflated;
-  }
-  const simdjson::padded_string padded(bytes);
-  inflated.clear();
-  inflated.shrink_to_fit();
-  const JsonCursor cursor(padded, source);
-  od::parser parser;
-  od::document doc;
-  if (auto err = parser.iterate(padded).get(doc)) return cursor.Fail(0, simdjson::error_message(err));
-  od::object root;
-  if (auto err = doc.get_object().get(root)) return cursor.At(doc, "expected a top-level object", err);
+namespace {
+
+// Reads {"wordsarray": [...]} from `json` and writes each word in the stored
+// form (length, then bytes) from `out.data` on. When `out` holds `json`
+// itself, the words are compacted in place: a word never lands past its
+// opening quote, and the reader stays ahead of the writer.
+Result<WordList> ReadWords(std::string_view json, ByteBuffer& out, std::string_view source) {
+  JsonStringScanner scan(json);
+  const auto scanError = [&](const std::string& context) {
+    return ParseError(source, scan.ErrorOffset(), context + ": " + scan.ErrorWhat());
+  };
+  if (!scan.ok()) return ParseError(source, scan.ErrorOffset(), scan.ErrorWhat());
+  if (!scan.Take('{')) return ParseError(source, scan.Offset(), "expected a top-level object");
+  char* const text = out.data.get();
+  std::size_t written = 0;
+  std::size_t words = 0;
   bool found = false;
-  WordList::Builder builder(padded.size());
-  for (auto field : root) {
-    std::string_view key;
-    if (auto err = field.unescaped_key().get(key)) return cursor.At(doc, "malformed top-level object", err);
-    od::value value;
-    if (auto err = field.value().get(value)) return cursor.At(doc, "malformed top-level object", err);
-    if (key != "wordsarray") continue;
-    found = true;
-    od::array words;
-    if (auto err = value.get_array().get(words))
-      return cursor.At(doc, "expected an array \"wordsarray\"", err);
-    std::size_t index = 0;
-    for (auto item : words) {
-      std::string_view word;
-      if (auto err = item.get_string().get(word)) {
-        return cursor.At(doc, "expected a string as word " + std::to_string(index + 1), err);
+  std::string key;
+  if (!scan.Take('}')) {
+    do {
+      if (scan.Peek() != '"')
+        return ParseError(source, scan.Offset(), "malformed top-level object (expected a key)");
+      if (!scan.ReadString(key)) return scanError("malformed top-level object");
+      if (!scan.Take(':'))
+        return ParseError(source, scan.Offset(), "malformed top-level object (expected ':')");
+      if (key != "wordsarray") {
+        if (!scan.SkipValue()) return scanError("value of \"" + key + "\"");
+        continue;
       }
-      builder.Add(word);
-      ++index;
+      found = true;
+      if (!scan.Take('[')) return ParseError(source, scan.Offset(), "expected an array \"wordsarray\"");
+      if (scan.Take(']')) continue;
+      std::size_t index = 0;
+      do {
+        ++index;
+        if (scan.Peek() != '"') {
+          return ParseError(source, scan.Offset(), "expected a string as word " + std::to_string(index));
+        }
+        // One byte is kept for the length; a longer length moves the word up.
+        std::size_t length = 0;
+        if (!scan.ReadString(text + written + 1, length)) return scanError("word " + std::to_string(index));
+        const std::size_t prefix = LengthBytes(length);
+        if (prefix > 1) {
+          // Only a run of words of megabytes each could catch up with the reader.
+          if (written + prefix + length > scan.Offset()) {
+            return ParseError(source, scan.Offset(), "word " + std::to_string(index) + " is too long");
+          }
+          std::memmove(text + written + prefix, text + written + 1, length);
+        }
+        WriteLength(text + written, length);
+        written += prefix + length;
+        ++words;
+      } while (scan.Take(','));
+      if (!scan.Take(']')) {
+        return ParseError(source, scan.Offset(), "expected ',' or ']' after word " + std::to_string(index));
+      }
+    } while (scan.Take(','));
+    if (!scan.Take('}')) {
+      return ParseError(source, scan.Offset(), "malformed top-level object (expected ',' or '}')");
     }
   }
-  if (!found) return cursor.Fail(0, "no \"wordsarray\" key");
-  if (!cursor.AtEnd(doc)) return cursor.At(doc, "unexpected content after the dictionary");
-  return std::move(builder).Finish();
+  if (!found) return ParseError(source, 0, "no \"wordsarray\" key");
+  if (!scan.AtEnd()) return ParseError(source, scan.Offset(), "unexpected content after the dictionary");
+  if (written > std::numeric_limits<std::uint32_t>::max() - 1) {
+    return ParseError(source, 0, "dictionary text exceeds 4 GiB");
+  }
+  // The words move into a block of their own size, and the JSON's goes
+  // before the table is allocated, so the two large blocks never meet.
+  std::string kept(text, written);
+  out = {};
+  return WordList::Builder::FromText(std::move(kept), words).Finish();
+}
+
+}  // namespace
+
+Result<WordList> ParseWordList(std::string_view bytes, std::string_view source) {
+  ByteBuffer buffer;
+  std::string_view json = bytes;
+  if (IsGzip(bytes)) {
+    auto inflated = GunzipToBuffer(bytes, source);
+    if (!inflated) return inflated.error();
+    buffer = std::move(inflated).value();
+    json = buffer.view();
+  } else {
+    // Plain JSON is the caller's: the words go to a block of its size.
+    buffer.data = std::make_unique_for_overwrite<char[]>(bytes.size());
+    buffer.size = bytes.size();
+  }
+  return ReadWords(json, buffer, source);
 }
 
 Result<WordList> LoadWordList(const base::ResourceLocator& locator, std::string_view language) {
