@@ -1,19 +1,19 @@
 // Loading the shipped dictionaries, side by side with the floor they cannot
 // beat: libdeflate inflating the same file, and that plus a plain walk over
-// the words. Heap is counted the way game_bench counts it (operator new), so
-// the peak and the retained bytes of one load can be set against the sizes
-// of the inflated JSON and of the words' text.
+// the words. Heap is counted as game_bench counts it (live and peak bytes by
+// malloc_usable_size), one level lower: at malloc, so that the dictionary's
+// realloc'd text block and libdeflate's state count as well as operator new.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <malloc.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,28 +24,61 @@
 namespace {
 std::atomic<std::size_t> liveBytes{0};
 std::atomic<std::size_t> peakBytes{0};
-}  // namespace
 
-// GCC sees the replaced operators inlined into new/delete expressions and
-// takes free() for a mismatch; they are a matched malloc/free pair.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  void* p = std::malloc(size);
-  if (p == nullptr) throw std::bad_alloc();
+void Count(void* p) {
+  if (p == nullptr) return;
   const std::size_t live = liveBytes += malloc_usable_size(p);
   std::size_t peak = peakBytes.load();
   while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
   }
+}
+void Uncount(void* p) {
+  if (p != nullptr) liveBytes -= malloc_usable_size(p);
+}
+}  // namespace
+
+// glibc's own entry points, which these replacements wrap.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t n, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* p);
+
+void* malloc(std::size_t size) {
+  void* p = __libc_malloc(size);
+  Count(p);
   return p;
 }
-void operator delete(void* p) noexcept {
-  if (p == nullptr) return;
-  liveBytes -= malloc_usable_size(p);
-  std::free(p);
+void* calloc(std::size_t n, std::size_t size) {
+  void* p = __libc_calloc(n, size);
+  Count(p);
+  return p;
 }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-#pragma GCC diagnostic pop
+void* realloc(void* old, std::size_t size) {
+  const std::size_t before = old == nullptr ? 0 : malloc_usable_size(old);
+  void* p = __libc_realloc(old, size);
+  if (p != nullptr || size == 0) {
+    liveBytes -= before;
+    Count(p);
+  }
+  return p;
+}
+void free(void* p) {
+  Uncount(p);
+  __libc_free(p);
+}
+void* memalign(std::size_t alignment, std::size_t size) {
+  void* p = __libc_memalign(alignment, size);
+  Count(p);
+  return p;
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+  *out = memalign(alignment, size);
+  return *out == nullptr ? ENOMEM : 0;
+}
+}
 
 namespace {
 

@@ -15,16 +15,37 @@ namespace {
 // As deep as simdjson's default; deeper nesting is refused, not recursed into.
 constexpr std::size_t kMaxDepth = 1024;
 
-bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-
-// True when one of the eight bytes ends the plain run of a string: a quote,
-// a backslash or a control character. Bytes above 0x7F are plain here, the
-// text having been checked as UTF-8 already.
-bool HasStringStop(std::uint64_t x) {
+// A bit set in the byte of each of the eight that ends the plain run of a
+// string (a quote, a backslash or a control character); the lowest set bit
+// is exact. Bytes above 0x7F are plain here, the text having been checked as
+// UTF-8 already.
+std::uint64_t StringStops(std::uint64_t x) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
   constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  const auto hasZero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
-  return (hasZero(x ^ (kOnes * '"')) | hasZero(x ^ (kOnes * '\\')) | ((x - kOnes * 0x20U) & ~x & kHigh)) != 0;
+  const auto zeroBytes = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+  return zeroBytes(x ^ (kOnes * '"')) | zeroBytes(x ^ (kOnes * '\\')) | ((x - kOnes * 0x20U) & ~x & kHigh);
+}
+
+// Copies n < 8 bytes with loads done before stores, so `to` may lie just
+// behind `from` in the same buffer.
+void CopyShort(char* to, const char* from, std::size_t n) {
+  if (n >= 4) {
+    std::uint32_t head = 0;
+    std::uint32_t tail = 0;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else if (n >= 2) {
+    std::uint16_t head = 0;
+    std::uint16_t tail = 0;
+    std::memcpy(&head, from, 2);
+    std::memcpy(&tail, from + n - 2, 2);
+    std::memcpy(to, &head, 2);
+    std::memcpy(to + n - 2, &tail, 2);
+  } else if (n == 1) {
+    *to = *from;
+  }
 }
 
 int HexValue(char c) {
@@ -72,19 +93,6 @@ bool JsonStringScanner::Fail(std::size_t offset, const char* what) {
   return false;
 }
 
-std::size_t JsonStringScanner::Offset() {
-  while (pos_ < json_.size() && IsSpace(json_[pos_])) ++pos_;
-  return pos_;
-}
-
-char JsonStringScanner::Peek() { return Offset() < json_.size() ? json_[pos_] : '\0'; }
-
-bool JsonStringScanner::Take(char c) {
-  if (!ok() || Peek() != c) return false;
-  ++pos_;
-  return true;
-}
-
 bool JsonStringScanner::ReadString(char* out, std::size_t& length) { return ScanString<true>(out, length); }
 
 bool JsonStringScanner::ReadString(std::string& out) {
@@ -117,7 +125,14 @@ bool JsonStringScanner::ScanString(char* out, std::size_t& length) {
     while (end - p >= 8) {
       std::uint64_t chunk = 0;
       std::memcpy(&chunk, p, 8);
-      if (HasStringStop(chunk)) break;
+      const std::uint64_t stops = StringStops(chunk);
+      if (stops != 0) {
+        const auto plain = static_cast<std::size_t>(__builtin_ctzll(stops) >> 3U);
+        if constexpr (kWrite) CopyShort(out + n, p, plain);
+        n += plain;
+        p += plain;
+        break;
+      }
       if constexpr (kWrite) std::memcpy(out + n, &chunk, 8);
       n += 8;
       p += 8;

@@ -23,12 +23,19 @@ class JsonStringScanner {
   [[nodiscard]] const char* ErrorWhat() const { return what_ == nullptr ? "" : what_; }
 
   // Offset of the next byte that is not JSON whitespace.
-  [[nodiscard]] std::size_t Offset();
+  [[nodiscard]] std::size_t Offset() {
+    while (pos_ < json_.size() && IsSpace(json_[pos_])) ++pos_;
+    return pos_;
+  }
   [[nodiscard]] bool AtEnd() { return Offset() == json_.size(); }
   // The next byte after whitespace, or '\0' at the end.
-  [[nodiscard]] char Peek();
+  [[nodiscard]] char Peek() { return Offset() < json_.size() ? json_[pos_] : '\0'; }
   // Skips whitespace and takes `c` if it comes next.
-  bool Take(char c);
+  bool Take(char c) {
+    if (!ok() || Peek() != c) return false;
+    ++pos_;
+    return true;
+  }
 
   // Reads the string at the cursor (Peek() == '"') and writes its unescaped
   // bytes from `out` on, setting `length`. `out` may point into the scanned
@@ -44,6 +51,7 @@ class JsonStringScanner {
   bool Fail(std::size_t offset, const char* what);
 
  private:
+  static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
   template <bool kWrite>
   bool ScanString(char* out, std::size_t& length);
   bool SkipNumber();

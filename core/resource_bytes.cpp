@@ -93,11 +93,11 @@ bool IsGzip(std::string_view bytes) {
 Result<ByteBuffer> GunzipToBuffer(std::string_view bytes, std::string_view source, std::size_t maxBytes) {
   ByteBuffer out;
   const auto size = Inflate(bytes, source, maxBytes, [&out](std::size_t n) {
-    out.data = std::make_unique_for_overwrite<char[]>(n);
-    return out.data.get();
+    out = ByteBuffer::Allocate(n);
+    return out.data();
   });
   if (!size) return size.error();
-  out.size = *size;
+  out.Resize(*size);
   return out;
 }
 

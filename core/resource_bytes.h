@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "base/resources.h"
 #include "base/result.h"
+#include "core/byte_buffer.h"
 
 namespace pelorine::core {
 
@@ -16,14 +16,6 @@ namespace pelorine::core {
 inline constexpr std::size_t kMaxInflatedBytes = std::size_t{512} << 20U;
 
 bool IsGzip(std::string_view bytes);
-
-// Bytes in one heap block that is not zero-filled first: the inflater writes
-// every byte of it, and the dictionary keeps it.
-struct ByteBuffer {
-  std::unique_ptr<char[]> data;
-  std::size_t size = 0;
-  [[nodiscard]] std::string_view view() const { return {data.get(), size}; }
-};
 
 // Inflates one gzip member into a block of exactly its size, taken from the
 // gzip trailer and checked against the data (with the CRC); `source` names

@@ -10,6 +10,7 @@
 
 #include "base/resources.h"
 #include "base/result.h"
+#include "core/byte_buffer.h"
 
 namespace pelorine::core {
 
@@ -27,28 +28,28 @@ class WordList {
   // Heap bytes held (buffer plus table capacity), for the memory budget.
   [[nodiscard]] std::size_t MemoryBytes() const;
 
-  // Collects words one at a time (parsers stream into it), then builds the table.
+  // Fills the table as a parser writes the words into the text block.
   class Builder;
 
  private:
   [[nodiscard]] std::string_view WordAt(std::uint32_t offset) const;
 
   // A slot packs offset + 1 in the low `offsetBits_` bits and, above them, as
-  // many hash bits as are left, so most probes never touch the text. The slot
-  // index comes from the hash's top bits; the tag comes from its low half, or
-  // the words of one probe run would all carry the same tag.
+  // many hash bits as are left, so most probes never touch the text. Both
+  // come from one 32-bit key: the slot index from its high bits, the tag
+  // from its low ones, or the words of one probe run would share a tag.
   [[nodiscard]] std::uint32_t TagMask() const {
     return offsetBits_ >= 32 ? 0U : ~((std::uint32_t{1} << offsetBits_) - 1U);
   }
-  [[nodiscard]] std::uint32_t TagOf(std::uint64_t hash) const {
-    return static_cast<std::uint32_t>(hash) & TagMask();
+  [[nodiscard]] std::uint32_t TagOf(std::uint32_t key) const {
+    return offsetBits_ >= 32 ? 0U : key << offsetBits_;
   }
   [[nodiscard]] std::uint32_t MakeSlot(std::uint32_t offset, std::uint32_t tag) const {
     return (offset + 1) | tag;
   }
   [[nodiscard]] std::uint32_t OffsetOf(std::uint32_t slot) const { return (slot & ~TagMask()) - 1; }
 
-  std::string text_;                  // each word as a varint length then its bytes
+  ByteBuffer text_;                   // each word as a varint length then its bytes
   std::vector<std::uint32_t> slots_;  // 0 = free
   unsigned offsetBits_ = 32;
   std::size_t count_ = 0;
