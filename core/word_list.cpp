@@ -14,41 +14,39 @@ namespace pelorine::core {
 
 namespace {
 
-// The last `n` < 8 bytes as a number, by at most two fixed-size loads (a
-// copy of variable length is a library call, dearer than the rest of the hash).
-std::uint64_t Tail(const char* p, std::size_t n) {
-  if (n >= 4) {
-    std::uint32_t lo = 0;
-    std::uint32_t hi = 0;
-    std::memcpy(&lo, p, 4);
-    std::memcpy(&hi, p + n - 4, 4);
-    return lo | (std::uint64_t{hi} << 32U);
-  }
-  if (n == 0) return 0;
-  const auto byte = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
-  return byte(0) | (byte(n / 2) << 8U) | (byte(n - 1) << 16U);
+template <class T>
+T Load(const char* p) {
+  T value{};
+  std::memcpy(&value, p, sizeof value);
+  return value;
 }
 
-// A quick 64-bit hash; dictionary words are short, so eight bytes per step.
-std::uint64_t HashWord(std::string_view word) {
+// A quick hash whose top half is the table's key; dictionary words are short,
+// so eight bytes a step, and the last step re-reads the final eight (or four)
+// bytes instead of copying a tail of variable length. Inlined: it runs for
+// every word loaded and every lookup.
+[[gnu::always_inline]] inline std::uint64_t HashWord(std::string_view word) {
   constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ULL;
-  std::uint64_t h = 0xCBF29CE484222325ULL ^ (word.size() * kMul);
-  std::size_t i = 0;
-  for (; i + 8 <= word.size(); i += 8) {
-    std::uint64_t chunk = 0;
-    std::memcpy(&chunk, word.data() + i, 8);
-    h = (h ^ chunk) * kMul;
-    h ^= h >> 29U;
+  const char* p = word.data();
+  const std::size_t n = word.size();
+  std::uint64_t h = 0xCBF29CE484222325ULL ^ (n * kMul);
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) h = (h ^ Load<std::uint64_t>(p + i)) * kMul;
+    h = (h ^ Load<std::uint64_t>(p + n - 8)) * kMul;
+  } else if (n >= 4) {
+    h = (h ^ (Load<std::uint32_t>(p) | (std::uint64_t{Load<std::uint32_t>(p + n - 4)} << 32U))) * kMul;
+  } else if (n > 0) {
+    const auto byte = [p](std::size_t k) { return std::uint64_t{static_cast<unsigned char>(p[k])}; };
+    h = (h ^ (byte(0) | (byte(n / 2) << 8U) | (byte(n - 1) << 16U))) * kMul;
   }
-  h = (h ^ Tail(word.data() + i, word.size() - i)) * kMul;
   h ^= h >> 32U;
-  h *= 0xBF58476D1CE4E5B9ULL;
-  h ^= h >> 31U;
-  return h;
+  return h * 0xBF58476D1CE4E5B9ULL;
 }
 
 // The 32 hash bits the table uses.
-std::uint32_t KeyOf(std::string_view word) { return static_cast<std::uint32_t>(HashWord(word) >> 32U); }
+[[gnu::always_inline]] inline std::uint32_t KeyOf(std::string_view word) {
+  return static_cast<std::uint32_t>(HashWord(word) >> 32U);
+}
 
 // Maps a key onto [0, size) without a division.
 std::size_t SlotFor(std::uint32_t key, std::size_t size) {
@@ -115,11 +113,10 @@ class WordList::Builder {
   void UseText(ByteBuffer text) { list_.text_ = std::move(text); }
   [[nodiscard]] char* Text() { return list_.text_.data(); }
 
-  // The word starting at `offset` is complete in the text.
-  void Queue(std::uint32_t offset) {
+  // `word`, stored at `offset`, is complete in the text.
+  void Queue(std::uint32_t offset, std::string_view word) {
     Pending& slot = ring_[queued_ % kAhead];
     if (queued_ >= kAhead) Insert(slot);
-    const std::string_view word = list_.WordAt(offset);
     slot = {offset, KeyOf(word)};
     __builtin_prefetch(&list_.slots_[SlotFor(slot.key, list_.slots_.size())]);
     ++queued_;
@@ -176,7 +173,7 @@ WordList WordList::FromWords(const std::vector<std::string_view>& words) {
     WriteLength(builder.Text() + written, word.size());
     const std::size_t prefix = LengthBytes(word.size());
     std::memcpy(builder.Text() + written + prefix, word.data(), word.size());
-    builder.Queue(static_cast<std::uint32_t>(written));
+    builder.Queue(static_cast<std::uint32_t>(written), word);
     written += prefix + word.size();
   }
   return std::move(builder).Finish(written);
@@ -265,7 +262,7 @@ Result<WordList> ReadWords(std::string_view json, ByteBuffer text, std::string_v
           std::memmove(out + written + prefix, out + written + 1, length);
         }
         WriteLength(out + written, length);
-        builder.Queue(static_cast<std::uint32_t>(written));
+        builder.Queue(static_cast<std::uint32_t>(written), {out + written + prefix, length});
         written += prefix + length;
       } while (scan.Take(','));
       if (!scan.Take(']')) {
