@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <stdexcept>
 
 #include "core/json_string_scanner.h"
@@ -106,7 +107,7 @@ class WordList::Builder {
  public:
   Builder(std::size_t maxWords, std::size_t maxTextBytes) {
     list_.offsetBits_ = OffsetBitsFor(maxTextBytes);
-    list_.slots_.assign(maxWords == 0 ? 0 : TableSizeFor(maxWords), 0);
+    if (maxWords != 0) list_.slots_ = Slots(TableSizeFor(maxWords));
   }
 
   // The words are in `text` (stored form) at the offsets queued.
@@ -205,7 +206,12 @@ bool WordList::contains(std::string_view word) const {
   }
 }
 
-std::size_t WordList::MemoryBytes() const { return text_.size() + slots_.capacity() * sizeof(std::uint32_t); }
+std::size_t WordList::MemoryBytes() const { return text_.size() + slots_.size() * sizeof(std::uint32_t); }
+
+WordList::Slots::Slots(std::size_t size)
+    : data_(static_cast<std::uint32_t*>(std::calloc(size, sizeof(std::uint32_t)))), size_(size) {
+  if (!data_ && size != 0) throw std::bad_alloc();
+}
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +51,26 @@ class WordList {
   }
   [[nodiscard]] std::uint32_t OffsetOf(std::uint32_t slot) const { return (slot & ~TagMask()) - 1; }
 
-  ByteBuffer text_;                   // each word as a varint length then its bytes
-  std::vector<std::uint32_t> slots_;  // 0 = free
+  // The table, from calloc: the zeros come with the kernel's fresh pages
+  // instead of a second pass over ten megabytes.
+  class Slots {
+   public:
+    Slots() = default;
+    explicit Slots(std::size_t size);  // all free; throws std::bad_alloc
+    std::uint32_t& operator[](std::size_t i) { return data_.get()[i]; }
+    const std::uint32_t& operator[](std::size_t i) const { return data_.get()[i]; }
+    [[nodiscard]] std::size_t size() const { return size_; }
+
+   private:
+    struct Free {
+      void operator()(std::uint32_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::uint32_t, Free> data_;
+    std::size_t size_ = 0;
+  };
+
+  ByteBuffer text_;  // each word as a varint length then its bytes
+  Slots slots_;      // 0 = free
   unsigned offsetBits_ = 32;
   std::size_t count_ = 0;
 };
