@@ -2,7 +2,7 @@
 // (the dictionary): punctuation, strings unescaped to where the caller says
 // (which may be behind the reader in the same buffer, so a file can be
 // compacted in place), and any other value skipped with its syntax checked.
-// No index of the document is built and nothing is allocated per string.
+// No index of the document is built and nothing is allocated per word.
 #pragma once
 
 #include <cstddef>

@@ -71,8 +71,9 @@ Result<std::size_t> Inflate(std::string_view bytes, std::string_view source, std
     const auto rc = libdeflate_gzip_decompress_ex(decompressor.get(), bytes.data(), bytes.size(), out, room,
                                                   &consumed, &produced);
     if (rc == LIBDEFLATE_SUCCESS) {
-      if (consumed != bytes.size())
+      if (consumed != bytes.size()) {
         return ParseError(source, consumed, "unexpected bytes after the gzip data");
+      }
       return produced;
     }
     if (rc != LIBDEFLATE_INSUFFICIENT_SPACE) return Corrupt(bytes, source, maxBytes);
