@@ -172,6 +172,15 @@ TEST(WordList, HostileDictionariesAcceptedAndRefusedLikeAPlainSet) {
   }
 }
 
+// A DOM keeps one value per key; the loader has always read every
+// "wordsarray" of the object.
+TEST(WordList, EveryWordsArrayOfTheObjectCounts) {
+  const auto list = ParseWordList(R"({"wordsarray":["EV"],"x":1,"wordsarray":["ELMA","EV"]})", "w");
+  ASSERT_TRUE(list.ok()) << list.error().message;
+  EXPECT_EQ(list->size(), 2U);
+  EXPECT_TRUE(list->contains("EV") && list->contains("ELMA"));
+}
+
 TEST(WordList, BrokenGzipIsRefusedWithTheFileNamed) {
   const std::string gz = GzipText(R"({"wordsarray":["EV","ELMA","ARMUT"]})");
   std::string badCrc = gz;
