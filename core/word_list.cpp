@@ -127,6 +127,9 @@ class WordList::Builder {
   WordList Finish(std::size_t textBytes) && {
     for (std::size_t i = queued_ > kAhead ? queued_ - kAhead : 0; i < queued_; ++i) Insert(ring_[i % kAhead]);
     list_.text_.Resize(textBytes);
+    // The bound on the count can be far off (strings under other keys, many
+    // repeats); a table more than twice too big is built again to size.
+    if (list_.slots_.size() > 2 * TableSizeFor(list_.count_)) Rebuild(textBytes);
     if (list_.count_ == 0) list_.slots_ = {};
     return std::move(list_);
   }
@@ -137,6 +140,18 @@ class WordList::Builder {
     std::uint32_t offset;
     std::uint32_t key;
   };
+
+  void Rebuild(std::size_t textBytes) {
+    list_.offsetBits_ = OffsetBitsFor(textBytes);
+    list_.slots_ = Slots(TableSizeFor(list_.count_));
+    list_.count_ = 0;
+    for (std::size_t pos = 0; pos < textBytes;) {
+      const auto offset = static_cast<std::uint32_t>(pos);
+      const std::string_view word = list_.WordAt(offset);
+      pos = static_cast<std::size_t>(word.data() - list_.text_.data()) + word.size();
+      Insert({offset, KeyOf(word)});
+    }
+  }
 
   // Claims a slot for the word unless it is already there (a repeat in the file).
   void Insert(const Pending& pending) {

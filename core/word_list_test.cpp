@@ -181,6 +181,31 @@ TEST(WordList, EveryWordsArrayOfTheObjectCounts) {
   EXPECT_TRUE(list->contains("EV") && list->contains("ELMA"));
 }
 
+// The table is sized before the words are known, from the file's quotes;
+// strings under other keys and repeats must not leave it oversized. (Repeats
+// stay in the text, as they always have.)
+TEST(WordList, TableFitsTheWordsNotTheFile) {
+  std::string others = R"({"x":[)";
+  std::string repeats = R"({"wordsarray":[)";
+  for (int i = 0; i < 5000; ++i) {
+    others += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
+    repeats += i ? ",\"EV\"" : "\"EV\"";
+  }
+  others += R"(],"wordsarray":["EV"]})";
+  repeats += "]}";
+  const struct {
+    std::string json;
+    std::size_t textBytes;  // a length byte and "EV" per word
+  } cases[] = {{others, 3}, {repeats, 3 * 5000}};
+  for (const auto& c : cases) {
+    const auto list = ParseWordList(c.json, "w");
+    ASSERT_TRUE(list.ok()) << list.error().message;
+    EXPECT_EQ(list->size(), 1U);
+    EXPECT_TRUE(list->contains("EV"));
+    EXPECT_LE(list->MemoryBytes(), c.textBytes + 64);
+  }
+}
+
 TEST(WordList, BrokenGzipIsRefusedWithTheFileNamed) {
   const std::string gz = GzipText(R"({"wordsarray":["EV","ELMA","ARMUT"]})");
   std::string badCrc = gz;
