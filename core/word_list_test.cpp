@@ -196,7 +196,7 @@ TEST(WordList, TableFitsTheWordsNotTheFile) {
   const struct {
     std::string json;
     std::size_t textBytes;  // a length byte and "EV" per word
-  } cases[] = {{others, 3}, {repeats, 3 * 5000}};
+  } cases[] = {{others, 3}, {repeats, std::size_t{3} * 5000}};
   for (const auto& c : cases) {
     const auto list = ParseWordList(c.json, "w");
     ASSERT_TRUE(list.ok()) << list.error().message;
