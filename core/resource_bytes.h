@@ -8,6 +8,7 @@
 
 #include "base/resources.h"
 #include "base/result.h"
+#include "core/byte_buffer.h"
 
 namespace pelorine::core {
 
@@ -16,7 +17,14 @@ inline constexpr std::size_t kMaxInflatedBytes = std::size_t{512} << 20U;
 
 bool IsGzip(std::string_view bytes);
 
-// Inflates a gzip member; `source` names the file in the error.
+// Inflates one gzip member into a block of exactly its size, taken from the
+// gzip trailer and checked against the data (with the CRC); `source` names
+// the file in the error. Truncated or corrupt data, bytes after the member
+// and anything inflating past `maxBytes` are errors.
+Result<ByteBuffer> GunzipToBuffer(std::string_view bytes, std::string_view source,
+                                  std::size_t maxBytes = kMaxInflatedBytes);
+
+// The same, into a string.
 Result<std::string> Gunzip(std::string_view bytes, std::string_view source,
                            std::size_t maxBytes = kMaxInflatedBytes);
 

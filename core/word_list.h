@@ -4,12 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/resources.h"
 #include "base/result.h"
+#include "core/byte_buffer.h"
 
 namespace pelorine::core {
 
@@ -27,27 +30,47 @@ class WordList {
   // Heap bytes held (buffer plus table capacity), for the memory budget.
   [[nodiscard]] std::size_t MemoryBytes() const;
 
-  // Collects words one at a time (parsers stream into it), then builds the table.
+  // Fills the table as a parser writes the words into the text block.
   class Builder;
 
  private:
   [[nodiscard]] std::string_view WordAt(std::uint32_t offset) const;
 
   // A slot packs offset + 1 in the low `offsetBits_` bits and, above them, as
-  // many hash bits as are left, so most probes never touch the text.
+  // many hash bits as are left, so most probes never touch the text. Both
+  // come from one 32-bit key: the slot index from its high bits, the tag
+  // from its low ones, or the words of one probe run would share a tag.
   [[nodiscard]] std::uint32_t TagMask() const {
     return offsetBits_ >= 32 ? 0U : ~((std::uint32_t{1} << offsetBits_) - 1U);
   }
-  [[nodiscard]] std::uint32_t TagOf(std::uint64_t hash) const {
-    return static_cast<std::uint32_t>(hash >> 32U) & TagMask();
+  [[nodiscard]] std::uint32_t TagOf(std::uint32_t key) const {
+    return offsetBits_ >= 32 ? 0U : key << offsetBits_;
   }
   [[nodiscard]] std::uint32_t MakeSlot(std::uint32_t offset, std::uint32_t tag) const {
     return (offset + 1) | tag;
   }
   [[nodiscard]] std::uint32_t OffsetOf(std::uint32_t slot) const { return (slot & ~TagMask()) - 1; }
 
-  std::string text_;                  // each word as a varint length then its bytes
-  std::vector<std::uint32_t> slots_;  // 0 = free
+  // The table, from calloc: the zeros come with the kernel's fresh pages
+  // instead of a second pass over ten megabytes.
+  class Slots {
+   public:
+    Slots() = default;
+    explicit Slots(std::size_t size);  // all free; throws std::bad_alloc
+    std::uint32_t& operator[](std::size_t i) { return data_.get()[i]; }
+    const std::uint32_t& operator[](std::size_t i) const { return data_.get()[i]; }
+    [[nodiscard]] std::size_t size() const { return size_; }
+
+   private:
+    struct Free {
+      void operator()(std::uint32_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::uint32_t, Free> data_;
+    std::size_t size_ = 0;
+  };
+
+  ByteBuffer text_;  // each word as a varint length then its bytes
+  Slots slots_;      // 0 = free
   unsigned offsetBits_ = 32;
   std::size_t count_ = 0;
 };
