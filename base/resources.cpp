@@ -1,9 +1,17 @@
 #include "base/resources.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <utility>
+
+#include "base/unique_fd.h"
 
 namespace pelorine::base {
 
@@ -45,13 +53,43 @@ std::optional<std::string> ResourceLocator::ReadText(
   return ReadFile(*path);
 }
 
+Result<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (file.fd < 0) {
+    const int code = errno;
+    if (code == ENOENT || code == ENOTDIR) return Fail(path.string() + ": no such file", ENOENT);
+    return Fail(path.string() + ": cannot be opened (" + std::strerror(code) + ")", code);
+  }
+  struct stat info {};
+  if (::fstat(file.fd, &info) != 0) return Fail(path.string() + ": cannot be read", errno);
+  if (S_ISDIR(info.st_mode)) return Fail(path.string() + ": is a folder", EINVAL);
+  if (!S_ISREG(info.st_mode)) return Fail(path.string() + ": is not a regular file", EINVAL);
+  const auto tooLarge = [&] {
+    return Fail(path.string() + ": is larger than " + std::to_string(maxBytes) + " bytes", EFBIG);
+  };
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
+  // The size is a hint only (a file may grow, /proc says 0): read up to one byte past the limit.
+  std::string contents(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), maxBytes) + 1, '\0');
+  std::size_t done = 0;
+  for (;;) {
+    if (done == contents.size()) {
+      if (done > maxBytes) return tooLarge();
+      contents.resize(std::min(maxBytes + 1, contents.size() * 2));
+    }
+    const ssize_t n = ::read(file.fd, contents.data() + done, contents.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Fail(path.string() + ": cannot be read (" + std::strerror(errno) + ")", errno);
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  contents.resize(done);
+  return contents;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(buffer).str();
+  auto bytes = ReadRegularFile(path, kMaxReadFileBytes);
+  if (!bytes) return std::nullopt;
+  return std::move(*bytes);
 }
 
 }  // namespace pelorine::base

@@ -2,12 +2,15 @@
 // ordered list of roots: a test's fixture folder first, then the shipped data.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/result.h"
 
 namespace pelorine::base {
 
@@ -34,7 +37,17 @@ class ResourceLocator {
   std::vector<std::filesystem::path> roots_;
 };
 
-// Reads a whole file; nullopt when it cannot be opened or read.
+// The whole of a regular file of at most maxBytes. Opened without blocking
+// and checked before it is read, so a FIFO, a device (a link to /dev/zero),
+// a folder or a huge file is refused at once. Error codes: ENOENT missing,
+// EINVAL not a regular file, EFBIG too large, else the errno of the failure.
+Result<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+// The most ReadFile reads: far above any file of ours.
+inline constexpr std::size_t kMaxReadFileBytes = std::size_t{256} << 20U;
+
+// Reads a whole regular file (ReadRegularFile up to kMaxReadFileBytes);
+// nullopt when it cannot be opened or read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 }  // namespace pelorine::base

@@ -47,4 +47,10 @@ inline constexpr std::size_t kMaxLevels = 100000;
 // parser's working copy).
 inline constexpr std::size_t kMaxCatalogueBytes = std::size_t{32} << 20U;
 
+// Bytes of a dictionary's JSON after inflating, and of any content file as
+// stored. The largest shipped dictionary (Czech, 1.8 M words) inflates to
+// 24.7 MB; the dictionary keeps about 1.7 times its text.
+inline constexpr std::size_t kMaxDictionaryBytes = std::size_t{64} << 20U;
+inline constexpr std::size_t kMaxContentFileBytes = kMaxDictionaryBytes;
+
 }  // namespace pelorine::core::limits

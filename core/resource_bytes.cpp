@@ -116,8 +116,8 @@ Result<std::string> Gunzip(std::string_view bytes, std::string_view source, std:
 Result<std::string> ReadContentResource(const base::ResourceLocator& locator, std::string_view resourcePath) {
   const auto path = locator.Find(resourcePath, {"", ".json", ".json.gz"});
   if (!path) return Error{std::string(resourcePath) + ": resource not found"};
-  auto bytes = base::ReadFile(*path);
-  if (!bytes) return Error{path->string() + ": cannot be read"};
+  auto bytes = base::ReadRegularFile(*path, limits::kMaxContentFileBytes);
+  if (!bytes) return bytes.error();
   return std::move(*bytes);
 }
 

@@ -9,11 +9,13 @@
 #include "base/resources.h"
 #include "base/result.h"
 #include "core/byte_buffer.h"
+#include "core/catalogue_limits.h"
 
 namespace pelorine::core {
 
-// Inflated files larger than this are refused rather than exhausting memory.
-inline constexpr std::size_t kMaxInflatedBytes = std::size_t{512} << 20U;
+// Inflated files larger than this are refused rather than exhausting memory
+// (a catalogue has its own, lower cap).
+inline constexpr std::size_t kMaxInflatedBytes = limits::kMaxDictionaryBytes;
 
 bool IsGzip(std::string_view bytes);
 
@@ -29,7 +31,8 @@ Result<std::string> Gunzip(std::string_view bytes, std::string_view source,
                            std::size_t maxBytes = kMaxInflatedBytes);
 
 // Finds `resourcePath` as a bare name, ".json" or ".json.gz" and returns its
-// bytes as stored (the parsers inflate gzip); a missing file is an error.
+// bytes as stored (the parsers inflate gzip); a missing file, one that is not
+// a regular file or one past limits::kMaxContentFileBytes is an error.
 Result<std::string> ReadContentResource(const base::ResourceLocator& locator, std::string_view resourcePath);
 
 // "<source>: byte <offset>: <what>", the shape of every content parse error.

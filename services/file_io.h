@@ -6,17 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/resources.h"
 #include "base/result.h"
 
 namespace pelorine::services {
 
-// A regular file of at most maxBytes, whole. It is opened without blocking
-// and checked before it is read, so a FIFO, a device (a link to /dev/zero),
-// a folder or a huge file is refused at once. Error codes: ENOENT missing,
-// EINVAL not a regular file, EFBIG too large, else the errno of the failure.
-Result<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
-
-// ReadRegularFile with a limit far above any file the stand-ins keep.
+// base::ReadRegularFile with a limit far above any file the stand-ins keep.
 Result<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Writes to a temporary beside the target and renames it over, so a crash

@@ -60,7 +60,7 @@ Result<FileRemoteConfig::Values> FileRemoteConfig::Parse(std::string_view json) 
 }
 
 Result<FileRemoteConfig::Values> FileRemoteConfig::ReadSource() const {
-  auto text = ReadRegularFile(source_.path, kMaxRemoteConfigBytes);
+  auto text = base::ReadRegularFile(source_.path, kMaxRemoteConfigBytes);
   if (!text) {
     if (text.error().code == ENOENT && !source_.mustExist) return Values{};
     return text.error();

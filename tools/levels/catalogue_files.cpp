@@ -1,13 +1,9 @@
 // Catalogue and dictionary files: parsing through the core, writing JSON here.
 #include "tools/levels/catalogue_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 
 #include "base/resources.h"
@@ -53,36 +49,12 @@ Result<std::string> Gzip(std::string_view bytes) {
   return out;
 }
 
-// The whole of a regular file. Opened without blocking and checked before
-// any read, so a FIFO named by mistake is refused rather than waited on for
-// ever, and a folder gets a plain reason instead of a JSON error at byte 0.
+// The whole of a regular file (never blocking on a FIFO named by mistake),
+// with one plain reason for anything that is not one.
 Result<std::string> ReadRegularFile(const std::filesystem::path& path) {
-  const auto failed = [&path](std::string_view what) {
-    return Error{"cannot read " + path.string() + ": " + std::string(what)};
-  };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return failed(std::strerror(errno));
-  struct Closer {
-    explicit Closer(int f) : fd(f) {}
-    Closer(const Closer&) = delete;
-    Closer& operator=(const Closer&) = delete;
-    ~Closer() { ::close(fd); }
-    int fd;
-  } closer(fd);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) return failed(std::strerror(errno));
-  if (!S_ISREG(info.st_mode)) return failed("not a regular file");
-  std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const auto n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return failed(std::strerror(errno));
-    if (n == 0) break;  // the file shrank while it was read
-    done += static_cast<std::size_t>(n);
-  }
-  bytes.resize(done);
-  return bytes;
+  auto bytes = base::ReadRegularFile(path, base::kMaxReadFileBytes);
+  if (bytes || bytes.error().code != EINVAL) return bytes;
+  return Fail("cannot read " + path.string() + ": not a regular file", EINVAL);
 }
 
 }  // namespace
