@@ -66,21 +66,35 @@ def cases():
     yield "deep nesting", b'{"logosarray":' + b"[" * 100000 + b"]" * 100000 + b"}"
     yield "gzip bomb (400 MB inflated)", ("gz", b'{"logosarray":[' + b" " * (400 << 20) + b"]}")
     yield "truncated gzip", ("gzcut", with_first())
+    # The dictionary broken instead, beside a good catalogue.
+    yield "dictionary: gzip bomb (400 MB inflated)", {"dictionary": ("gz", b'{"wordsarray":[' + b" " * (400 << 20) + b"]}")}
+    yield "dictionary: 2 M one-letter words", {"dictionary": json.dumps({"wordsarray": ["A"] * 2000000}).encode()}
+    yield "dictionary: not JSON", {"dictionary": b"\x00\xff {"}
+    yield "dictionary: bad UTF-8", {"dictionary": b'{"wordsarray":["CAT","D\xc3\x28G"]}'}
+
+
+def write_blob(path, data):
+    if isinstance(data, tuple):
+        kind, raw = data
+        packed = gzip.compress(raw, compresslevel=9)
+        if kind == "gzcut":
+            packed = packed[: len(packed) // 2]
+        path = path.with_name(path.name + ".gz")
+        path.write_bytes(packed)
+    else:
+        path.write_bytes(data)
+    return path
 
 
 def write_case(folder, data):
     database = folder / "database"
     database.mkdir(parents=True)
     shutil.copytree(FIXTURE / "wordlists", folder / "wordlists")
-    if isinstance(data, tuple):
-        kind, raw = data
-        packed = gzip.compress(raw, compresslevel=9)
-        if kind == "gzcut":
-            packed = packed[: len(packed) // 2]
-        (database / "LogoListEN.json.gz").write_bytes(packed)
-        return database / "LogoListEN.json.gz"
-    (database / "LogoListEN.json").write_bytes(data)
-    return database / "LogoListEN.json"
+    if isinstance(data, dict):
+        (folder / "wordlists/en.json").unlink()
+        write_blob(folder / "wordlists/en.json", data["dictionary"])
+        return write_blob(database / "LogoListEN.json", (FIXTURE / "database/LogoListEN.json").read_bytes())
+    return write_blob(database / "LogoListEN.json", data)
 
 
 def run(command, cwd):
@@ -116,7 +130,7 @@ def main(argv):
         g = run([str(game), "--headless", "--autoplay", "3", "--data-dir", str(folder / "data"),
                  "--resources", str(folder / "resources"), "--seed", "1", "--lang", "en"], folder)
         c = run([str(check), "check", "--lang", "en", "--data", str(folder / "resources"),
-                 "--dict", str(folder / "resources/wordlists/en.json"), "--out", str(folder / "report"),
+                 "--dict", str(next((folder / "resources/wordlists").iterdir())), "--out", str(folder / "report"),
                  str(catalogue_file)], folder)
         peak_game, peak_check = max(peak_game, g["peak_kb"]), max(peak_check, c["peak_kb"])
         bad = []
