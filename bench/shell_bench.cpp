@@ -26,7 +26,7 @@ void BM_StartupToFirstHomeFrame(benchmark::State& state) {
   db.userTable[8].level = 12;
   std::ofstream(folder.path() / "Users_v1.dat", std::ios::binary) << save::nrbf::WriteDatabase(db);
   int frames = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
     services::DesktopServiceOptions options;
     options.dataFolder = folder.path();
     options.seed = 1;
