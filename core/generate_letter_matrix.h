@@ -19,7 +19,8 @@ struct GeneratedMatrix {
   std::vector<std::string> log;      // the developer log lines, in order
 
   [[nodiscard]] const std::string& At(std::int32_t row, std::int32_t column) const {
-    return cells[static_cast<std::size_t>(row * columns + column)];
+    return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                 static_cast<std::size_t>(column)];
   }
 };
 
@@ -54,7 +55,8 @@ class GenerateLetterMatrix {
   void Centre();
 
   std::string& Cell(std::int32_t row, std::int32_t column) {
-    return m_.cells[static_cast<std::size_t>(row * m_.columns + column)];
+    return m_.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_.columns) +
+                    static_cast<std::size_t>(column)];
   }
   [[nodiscard]] bool Occupied(std::int32_t row, std::int32_t column) const {
     return m_.At(row, column) != "0";

@@ -63,7 +63,9 @@ struct LayoutPart {
   bool fitWidth = false;            // horizontal: own width = content width
 };
 
-class Node {
+// Fields are grouped by what they mean, not packed: a scene holds a few
+// hundred nodes, so the padding costs a few kilobytes.
+class Node {  // NOLINT(clang-analyzer-optin.performance.Padding)
  public:
   Node(std::string name, NodeKind kind);
   ~Node();

@@ -21,7 +21,7 @@ namespace pelorine::services {
 
 inline constexpr std::string_view kRemoteConfigFileName = "remote-config.json";
 // A real configuration is a few dozen bytes; a larger file is refused unread.
-inline constexpr std::size_t kMaxRemoteConfigBytes = 64 * 1024;
+inline constexpr std::size_t kMaxRemoteConfigBytes = std::size_t{64} * 1024;
 
 class FileRemoteConfig final : public RemoteConfig {
  public:
