@@ -12,7 +12,7 @@
 
 #include "base/result.h"
 
-struct _FcConfig;
+struct _FcConfig;  // NOLINT(bugprone-reserved-identifier): fontconfig's own name for FcConfig
 
 namespace pelorine::engine::sdl {
 
@@ -20,7 +20,8 @@ struct FontFace {
   std::string file;
   int index = 0;               // face inside a collection (.ttc)
   bool syntheticBold = false;  // bold asked for but the file is regular
-  friend auto operator<=>(const FontFace&, const FontFace&) = default;
+  friend auto operator<=>(const FontFace&, const FontFace&) =
+      default;  // NOLINT(modernize-use-nullptr): a false alarm on defaulted <=>
 };
 
 // The Noto family we want for a script; the language picks the CJK variant.

@@ -67,6 +67,20 @@ class ImageCache {
     bool failed = false;
   };
   using CopyKey = std::tuple<std::string, int, int, std::uint32_t>;  // sprite, pixel size, tint RGBA
+  // Orders keys and lookups (sprite as a view) the same way, element by
+  // element, so finding a copy needs no string.
+  struct CopyKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return Tie(a) < Tie(b);
+    }
+    template <class K>
+    static auto Tie(const K& k) {
+      return std::tuple<std::string_view, int, int, std::uint32_t>(std::get<0>(k), std::get<1>(k),
+                                                                   std::get<2>(k), std::get<3>(k));
+    }
+  };
 
   const Source* Resolve(std::string_view sprite);
   TexturePtr ScaleOnce(SDL_Texture* source, int w, int h, Color tint);
@@ -80,7 +94,7 @@ class ImageCache {
   std::map<std::string, TexturePtr, std::less<>> bitmaps_;
   std::list<Sized> svgs_;  // most recently used first
   std::set<std::string> missing_;
-  std::map<CopyKey, Copy, std::less<>> copies_;
+  std::map<CopyKey, Copy, CopyKeyLess> copies_;
   std::size_t copyBytes_ = 0;
   std::uint64_t frame_ = 0;
   std::uint64_t scaledMade_ = 0;
