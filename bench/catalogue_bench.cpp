@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/random_words.h"
 #include "core/logo_list.h"
 
 namespace {
@@ -30,12 +31,7 @@ void* operator new(std::size_t size) {
 namespace pelorine::core {
 namespace {
 
-std::string RandomWord(std::mt19937& rng, int minLength, int maxLength) {
-  std::string w;
-  const int length = minLength + static_cast<int>(rng() % static_cast<unsigned>(maxLength - minLength + 1));
-  for (int k = 0; k < length; ++k) w.push_back(static_cast<char>('A' + rng() % 26));
-  return w;
-}
+using bench::RandomWord;
 
 // 10,000 levels: 8×8 grid, 8 hidden words, a quote of about 120 characters.
 const std::string& SyntheticCatalogue() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/random_source.h"
+#include "bench/random_words.h"
 #include "core/generate_letter_matrix.h"
 #include "core/letter_grid.h"
 #include "core/word_list.h"
@@ -18,12 +19,7 @@
 namespace pelorine::core {
 namespace {
 
-std::string RandomWord(std::mt19937& rng, int minLength, int maxLength) {
-  std::string w;
-  const int length = minLength + static_cast<int>(rng() % static_cast<unsigned>(maxLength - minLength + 1));
-  for (int k = 0; k < length; ++k) w.push_back(static_cast<char>('A' + rng() % 26));
-  return w;
-}
+using bench::RandomWord;
 
 struct Dictionary {
   std::string json;

@@ -68,19 +68,6 @@ std::vector<Shape> Shapes() {
 
 bool RunningAsRoot() { return ::geteuid() == 0; }
 
-struct DiskFolder {
-  testing::TempFolder folder;
-  PosixFileSystem files;
-  base::FixedClock clock{base::LocalDateTime{2024, 3, 15, 12, 30, 5}};
-  testing::FakeScene scene;
-  testing::RecordingAnalytics analytics;
-  testing::FakeTexts texts;
-  testing::RecordingBanner banner;
-  testing::RecordingLog log;
-  SaveProtocol protocol{SaveProtocolDeps{files, folder.path(), clock, scene, analytics, texts, banner, log}};
-  fs::path Path(std::string_view name) const { return folder.path() / name; }
-};
-
 TEST(HostileDataFolder, ASaveFileThatIsNoFileFallsBackToTheBackup) {
   const Watchdog watchdog;
   const auto db = testing::SampleDatabase();
@@ -88,7 +75,7 @@ TEST(HostileDataFolder, ASaveFileThatIsNoFileFallsBackToTheBackup) {
   for (const auto& shape : Shapes()) {
     SCOPED_TRACE(shape.name);
     if (shape.needsNonRoot && RunningAsRoot()) continue;  // root reads a mode-000 file
-    DiskFolder d;
+    testing::DiskFolder d;
     shape.make(d.Path(kSaveFileName));
     std::ofstream(d.Path(kBackupFileName), std::ios::binary) << backup;
     EXPECT_TRUE(*d.protocol.CheckIfFileCreated(kSaveFileName));
@@ -115,7 +102,7 @@ TEST(HostileDataFolder, ABackupOrProbeThatIsNoFileNeverBlocks) {
     for (const std::string_view name : {kBackupFileName, kProbeFileName}) {
       SCOPED_TRACE(std::string(shape.name) + " as " + std::string(name));
       if (shape.needsNonRoot && RunningAsRoot()) continue;
-      DiskFolder d;
+      testing::DiskFolder d;
       shape.make(d.Path(name));
       ASSERT_TRUE(d.files.WriteDurably(d.Path(kSaveFileName), nrbf::WriteDatabase(db)).ok());
       const auto loaded = d.protocol.LoadWithRecovery();
@@ -131,7 +118,7 @@ TEST(HostileDataFolder, ABackupOrProbeThatIsNoFileNeverBlocks) {
 
 TEST(HostileDataFolder, ARefusedSaveInAReadOnlyFolderIsPlayedFromMemory) {
   if (RunningAsRoot()) GTEST_SKIP() << "root writes into a read-only folder";
-  DiskFolder d;
+  testing::DiskFolder d;
   const auto db = testing::SampleDatabase();
   auto bad = db;
   bad.userLanguage = "zz";
@@ -156,7 +143,7 @@ TEST(HostileDataFolder, EveryShapeIsRefusedByTheRead) {
   for (const auto& shape : Shapes()) {
     SCOPED_TRACE(shape.name);
     if (shape.needsNonRoot && RunningAsRoot()) continue;
-    DiskFolder d;
+    testing::DiskFolder d;
     shape.make(d.Path("x"));
     const auto read = d.files.ReadAll(d.Path("x"), kMaxSaveFileBytes);
     ASSERT_FALSE(read.ok());

@@ -287,15 +287,10 @@ TEST_F(ProtocolFixture, AFailedSaveIsToldOncePerRun) {
 }
 
 TEST(SaveProtocolOnDisk, WritesAndReadsARealFolder) {
-  testing::TempFolder folder;
-  PosixFileSystem files;
-  base::FixedClock clock{base::LocalDateTime{2024, 3, 15, 12, 30, 5}};
-  testing::FakeScene scene;
-  testing::RecordingAnalytics analytics;
-  testing::FakeTexts texts;
-  testing::RecordingBanner banner;
-  testing::RecordingLog log;
-  SaveProtocol protocol{SaveProtocolDeps{files, folder.path(), clock, scene, analytics, texts, banner, log}};
+  testing::DiskFolder disk;
+  testing::TempFolder& folder = disk.folder;
+  SaveProtocol& protocol = disk.protocol;
+  PosixFileSystem& files = disk.files;
   EXPECT_FALSE(*protocol.CheckIfFileCreated("Users_v1.dat"));
 
   // A file from an older version: a record followed by the tail of a longer one.

@@ -11,10 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/local_clock.h"
 #include "save/file_system.h"
 #include "save/nrbf_schema.h"
+#include "save/posix_file_system.h"
 #include "save/records.h"
 #include "save/save_hooks.h"
+#include "save/save_protocol.h"
 
 namespace pelorine::save::testing {
 
@@ -114,6 +117,20 @@ class TempFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// The save protocol over a real temporary folder, with recording hooks.
+struct DiskFolder {
+  TempFolder folder;
+  PosixFileSystem files;
+  base::FixedClock clock{base::LocalDateTime{2024, 3, 15, 12, 30, 5}};
+  FakeScene scene;
+  RecordingAnalytics analytics;
+  FakeTexts texts;
+  RecordingBanner banner;
+  RecordingLog log;
+  SaveProtocol protocol{SaveProtocolDeps{files, folder.path(), clock, scene, analytics, texts, banner, log}};
+  std::filesystem::path Path(std::string_view name) const { return folder.path() / name; }
 };
 
 }  // namespace pelorine::save::testing
