@@ -230,7 +230,7 @@ void HomeNavigation::HandleBackPress() {
       if (host_.PlayingDaily()) {
         host_.SetLevelText("daily", host_.loadlevel());
       } else {
-        host_.SetLevelText("normal", state_.userlevelno);
+        host_.SetLevelText("normal", host_.userlevelno());
       }
       if (!Shown("successPanel")) Show("backButton", true);
     }

@@ -25,6 +25,8 @@ class NavigationHost {
   // A daily puzzle is open (loadPlayType "daily"), and its day (loadlevel).
   [[nodiscard]] virtual bool PlayingDaily() const = 0;
   [[nodiscard]] virtual int loadlevel() const = 0;
+  // The level being played; the level flow keeps it as levels advance.
+  [[nodiscard]] virtual int userlevelno() const = 0;
 
   // Panels of later parts; empty until those parts exist.
   virtual void DestroyCalendar() {}
