@@ -63,6 +63,7 @@ struct Options {
   int autoplayFrom = 1;            // the saved level the bot starts from
   std::optional<double> adsDelay;  // seconds until the ad stand-in is ready; none: never
   bool adsConsentRules = false;
+  int windowWidth = 540, windowHeight = 1170;  // the window's first size (QA: narrow and wide)
 };
 
 // nullopt with `exitCode` set when the run ends here (--help, a bad option).
@@ -84,6 +85,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
       ->check(CLI::PositiveNumber);
   cli.add_option("--ads-ready", adsReady, "Seconds until the ad stand-in is ready, or \"never\"");
   cli.add_flag("--ads-consent-rules", o.adsConsentRules, "Consent rules apply to this player (ad stand-in)");
+  std::string window;
+  cli.add_option("--window", window, "First window size, WIDTHxHEIGHT (default 540x1170)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -110,6 +113,17 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     }
     o.adsDelay = seconds;
   }
+  if (!window.empty()) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 100 || h < 100 ||
+        w > 8192 || h > 8192) {
+      Quit("--window wants WIDTHxHEIGHT between 100 and 8192, not \"" + window + "\"");
+      return std::nullopt;
+    }
+    o.windowWidth = w;
+    o.windowHeight = h;
+  }
   exitCode = 0;
   return o;
 }
@@ -118,6 +132,8 @@ Result<std::unique_ptr<engine::Backend>> MakeBackend(const Options& o, const bas
   if (o.headless) return std::unique_ptr<engine::Backend>(std::make_unique<engine::HeadlessBackend>());
   engine::SdlBackendOptions options;
   options.resources = &locator;
+  options.windowWidth = o.windowWidth;
+  options.windowHeight = o.windowHeight;
   std::string error;
   auto backend = engine::CreateSdlBackend(options, error);
   if (!backend) return Error{error};
