@@ -1,8 +1,8 @@
 # Plays one scripted scenario of the game screen on a fresh data folder.
-# -DPELORINE=… -DSAVE_TOOL=… -DSCRIPT=… -DWORK=… -DRESOURCES=… [-DEN_ROW="coin level search shuffle"]
+# -DPELORINE=… -DSAVE_TOOL=… -DSCRIPT=… -DWORK=… -DRESOURCES=… [-DROW="coin level search shuffle"]
 # [-DREMOTE_CONFIG='{"key":value}'] (the remote configuration the run starts with)
 # [-DEXPECT_LOG="text"] (a line the run's log must hold)
-# The save is built with pelorine-save; EN_ROW rewrites the English row so a
+# The save is built with pelorine-save; ROW rewrites the English row so a
 # scenario can start at any level.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -16,19 +16,27 @@ function(run)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
-set(common --headless --data-dir ${WORK} --resources ${RESOURCES} --seed 7 --lang en)
+# The save's language: English, or what a "# language: xx" line of the script says.
+set(language en)
+file(STRINGS ${SCRIPT} language_line REGEX "^# language: [a-z][a-z]$" LIMIT_COUNT 1)
+if(language_line)
+  string(SUBSTRING "${language_line}" 12 2 language)
+endif()
+set(common --headless --data-dir ${WORK} --resources ${RESOURCES} --seed 7 --lang ${language})
 if(DEFINED REMOTE_CONFIG)
   file(WRITE ${WORK}/remote_config.json "${REMOTE_CONFIG}")
   list(APPEND common --remote-config ${WORK}/remote_config.json)
 endif()
-# A first run always starts in Turkish; these scenarios play an English save,
-# made from the shipped new-record sample, with the English row as given.
+# A first run always starts in Turkish; these scenarios play a save in their
+# language, made from the shipped new-record sample, with that row as given.
 get_filename_component(source_dir ${SCRIPT} DIRECTORY)
 run(${SAVE_TOOL} dump ${source_dir}/../../save/fuzz/corpus/new_record.dat)
 set(record "${out}")
-string(REGEX REPLACE "userLanguage \"[a-z]*\"" "userLanguage \"en\"" record "${record}")
-if(DEFINED EN_ROW)
-  string(REGEX REPLACE "user 9 [0-9]+ [0-9]+ [0-9]+ [0-9]+ " "user 9 ${EN_ROW} " record "${record}")
+string(REGEX REPLACE "userLanguage \"[a-z]*\"" "userLanguage \"${language}\"" record "${record}")
+if(DEFINED ROW)
+  # A row line ends with its language code.
+  string(REGEX REPLACE "user ([0-9]+) [0-9]+ [0-9]+ [0-9]+ [0-9]+ ([^\n]*\"${language}\")" "user \\1 ${ROW} \\2"
+         record "${record}")
 endif()
 file(WRITE ${WORK}/record.txt "${record}")
 run(${SAVE_TOOL} build ${WORK}/record.txt ${WORK}/Users_v1.dat)

@@ -1,5 +1,5 @@
 # Scripted scenarios of the game screen, played headless by the real binary
-# on the fixture catalogue. Each entry: name, English row (coins level free
+# on the fixture catalogue. Each entry: name, the save language's row (coins level free
 # finders free shuffles, or "" for a first run), resources folder.
 set(game_tests ${PROJECT_SOURCE_DIR}/game/tests)
 # An optional fourth argument is the remote configuration (a JSON object, or
@@ -7,7 +7,7 @@ set(game_tests ${PROJECT_SOURCE_DIR}/game/tests)
 function(game_scenario name row resources)
   set(row_arg "")
   if(NOT row STREQUAL "")
-    set(row_arg "-DEN_ROW=${row}")
+    set(row_arg "-DROW=${row}")
   endif()
   if(ARGC GREATER 3 AND NOT ARGV3 STREQUAL "")
     list(APPEND row_arg "-DREMOTE_CONFIG=${ARGV3}")
