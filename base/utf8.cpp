@@ -98,4 +98,17 @@ std::size_t Utf16Length(std::string_view text) {
   return units;
 }
 
+bool StartsRightToLeft(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char32_t cp = DecodeUtf8(text, pos);
+    if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF)) {
+      return true;
+    }
+    const bool asciiLetter = (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
+    // Past Latin-1's symbols every other code point here is taken as a left-to-right letter.
+    if (asciiLetter || (cp >= 0x00C0 && cp != kReplacementChar)) return false;
+  }
+  return false;
+}
+
 }  // namespace pelorine::base

@@ -27,4 +27,8 @@ bool IsValidUtf8(std::string_view text);
 // Length in UTF-16 code units: characters outside the BMP count 2.
 std::size_t Utf16Length(std::string_view text);
 
+// Whether the first letter of `text` (digits, spaces and marks aside) is of a
+// right-to-left script (Hebrew, Arabic and their presentation forms).
+bool StartsRightToLeft(std::string_view text);
+
 }  // namespace pelorine::base

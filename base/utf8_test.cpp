@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/json_string.h"
@@ -57,6 +58,21 @@ TEST(JsonString, EscapesControlsAndReplacesBrokenBytes) {
   std::string out;
   AppendJsonString(out, "a\"b\\c\n\x01\x7F\xFF\xC4\xB0");
   EXPECT_EQ(out, "\"a\\\"b\\\\c\\n\\u0001\\u007f\xEF\xBF\xBD\xC4\xB0\"");
+}
+
+// The order of a label's parts follows its word's own script.
+TEST(Utf8, StartsRightToLeftByTheFirstLetter) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"LEVEL", false},
+      {"УРОВЕНЬ", false},
+      {"5 \xd7\xa9\xd7\x9c\xd7\x91", true},  // digits, then Hebrew
+      {"\xd8\xa8\xd8\xa7\xd8\xa8", true},    // Arabic
+      {"", false},
+      {"12 ", false},
+      {"(\xd8\xa8)", true},
+      {"a\xd8\xa8", false},
+  };
+  for (const auto& [text, rtl] : cases) EXPECT_EQ(StartsRightToLeft(text), rtl) << text;
 }
 
 }  // namespace

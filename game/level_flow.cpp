@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/utf8.h"
 #include "core/city_list.h"
 #include "core/daily_puzzle_list.h"
 #include "core/logo_list.h"
@@ -102,7 +103,10 @@ void GamePage::SetLevelText(std::string_view _playtype, std::int32_t _level) {
     return;
   }
   const std::string word = Text(texts::text_keys::kLevel);
-  const bool rtl = flow_.user_language == "ar" || flow_.user_language == "he";
+  // Number first for a right-to-left word only: "ar" and "he" read the
+  // English word until they have tables of their own.
+  const bool rtl =
+      (flow_.user_language == "ar" || flow_.user_language == "he") && base::StartsRightToLeft(word);
   label->SetText(rtl ? std::to_string(_level) + " " + word : word + " " + std::to_string(_level));
 }
 

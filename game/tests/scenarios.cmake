@@ -36,6 +36,7 @@ game_scenario(no_levels "" broken)
 game_scenario(refused_level "200 5 2 2" refused_level ""
   "database/LogoListEN: level 5 refused (rows 0 not in 1..20)")
 game_scenario(settings_after_advancing "200 5 2 2" fixture)
+game_scenario(rtl_level "200 5 2 2" rtl)
 game_scenario(keyboard_level "200 4 2 2" fixture)
 game_scenario(keyboard_focus "200 4 2 2" fixture)
 game_scenario(keyboard_no_levels "" broken)
