@@ -66,10 +66,10 @@ class Backend {
   virtual bool SaveScreenshot(const std::string& pngPath) = 0;
   [[nodiscard]] virtual bool IsHeadless() const = 0;
   // Width in pixels of one line of text (markup stripped) at a font size in
-  // pixels, for layouts that fit their content. Headless estimates it from
-  // the character count so runs stay deterministic.
+  // pixels, regular or bold, for layouts that fit their content. Headless
+  // estimates it from the character count so runs stay deterministic.
   [[nodiscard]] virtual float MeasureTextWidth(std::string_view text, float fontSize,
-                                               std::string_view language) = 0;
+                                               std::string_view language, bool bold) = 0;
 };
 
 }  // namespace pelorine::engine

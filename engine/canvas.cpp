@@ -31,7 +31,7 @@ void ForEachHit(const Node& node, Vec2 p, bool insideClip, F&& visit) {
 }  // namespace
 
 Canvas::Canvas() {
-  measure_ = [](std::string_view text, float fontSize, std::string_view) {
+  measure_ = [](std::string_view text, float fontSize, std::string_view, bool) {
     return static_cast<float>(text.size()) * fontSize * 0.55f;
   };
 }
@@ -139,7 +139,7 @@ void Canvas::ArrangeGrid(Node& node) const {
 float Canvas::PreferredWidth(const Node& node) const {
   if (node.Kind() == NodeKind::Text) {
     const TextPart& t = node.Text();
-    return measure_(StripMarkup(t.text), t.fontSize, t.language);
+    return measure_(StripMarkup(t.text), t.fontSize, t.language, t.bold);
   }
   const LayoutPart& l = node.Layout();
   if (l.kind == LayoutKind::Horizontal && (l.fitWidth || l.controlChildWidth)) {
@@ -153,6 +153,18 @@ float Canvas::PreferredWidth(const Node& node) const {
     return l.fitWidth ? total : std::max(total, node.Size().x);
   }
   return node.Size().x;
+}
+
+float Canvas::FontSize(const Node& node) const {
+  const TextPart& t = node.Text();
+  if (!t.bestFit) return t.fontSize;
+  // Width grows with the font size, so one measure gives the size that fits.
+  const float width = measure_(StripMarkup(t.text), t.fontSize, t.language, t.bold);
+  const float room = node.RectSize().x;
+  // The renderer rounds to whole pixel sizes: 5% slack keeps a fitted line from wrapping.
+  const float fits = room * 0.95f;
+  if (!(width > fits) || room <= 0) return t.fontSize;
+  return std::max(t.fontSize * 0.5f, t.fontSize * fits / width);
 }
 
 Rect Canvas::ScreenRect(const Node& node) const {
@@ -192,7 +204,7 @@ void Canvas::DrawNode(const Node& node, DrawList& out) const {
       const TextPart& t = node.Text();
       const Color color = WithOpacity(t.color, node.Opacity());
       if (t.text.empty() || color.a == 0) break;
-      out.commands.emplace_back(DrawTextCmd{ScreenRect(node), t.text, t.fontSize * s.y * scale_, color,
+      out.commands.emplace_back(DrawTextCmd{ScreenRect(node), t.text, FontSize(node) * s.y * scale_, color,
                                             t.lineSpacing, t.hAlign, t.vAlign, t.bold, t.language, rotation});
       break;
     }

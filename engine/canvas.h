@@ -13,7 +13,8 @@
 namespace pelorine::engine {
 
 // Width of one line of text in canvas units for a font size in canvas units.
-using TextMeasure = std::function<float(std::string_view text, float fontSize, std::string_view language)>;
+using TextMeasure =
+    std::function<float(std::string_view text, float fontSize, std::string_view language, bool bold)>;
 
 class Canvas {
  public:
@@ -43,6 +44,8 @@ class Canvas {
   // Preferred width of a node for horizontal layouts: measured text,
   // fitted content, or its own width.
   [[nodiscard]] float PreferredWidth(const Node& node) const;
+  // A text node's font size as drawn: its own, or less where it fits its box (bestFit).
+  [[nodiscard]] float FontSize(const Node& node) const;
   // The node's rect in screen pixels, axis-aligned around its rotation.
   [[nodiscard]] Rect ScreenRect(const Node& node) const;
 

@@ -83,7 +83,7 @@ TEST(Canvas, GridLayoutFillsRowsFromTheTopLeftAndLeavesMovedChildrenAlone) {
 
 TEST(Canvas, HorizontalLayoutFitsMeasuredTextAndNestedFittingGroups) {
   Canvas canvas;
-  canvas.SetTextMeasure([](std::string_view text, float fontSize, std::string_view) {
+  canvas.SetTextMeasure([](std::string_view text, float fontSize, std::string_view, bool) {
     return static_cast<float>(text.size()) * fontSize;
   });
   auto root = Root();
@@ -137,6 +137,37 @@ TEST(Canvas, DrawListHonoursActiveOpacityGroupsAndClipping) {
   EXPECT_TRUE(std::holds_alternative<PushClipCmd>(out.commands[3]));
   EXPECT_EQ(std::get<DrawTextCmd>(out.commands[4]).text, "hi <color=#ffaf14>you</color>");
   EXPECT_TRUE(std::holds_alternative<PopClipCmd>(out.commands[5]));
+}
+
+// A best-fit label keeps its size while its line fits the box (less 5% for
+// the renderer's whole pixel sizes), shrinks to fit a longer one (bold
+// measured as bold), and stops at half its size.
+TEST(Canvas, BestFitShrinksALabelToItsBoxDownToHalf) {
+  Canvas canvas;
+  canvas.SetTextMeasure([](std::string_view text, float fontSize, std::string_view, bool bold) {
+    return static_cast<float>(text.size()) * fontSize * (bold ? 1.2f : 1.0f);
+  });
+  struct Case {
+    const char* text;
+    bool bold, bestFit;
+    float drawn;  // font size in canvas units (the test canvas draws at scale 1)
+  };
+  for (const Case& c : {Case{"LEVEL 5", false, true, 40},  // 7 × 40 = 280 fits 380
+                        Case{"LEVEL 1000", true, true, 380.0f / 12}, Case{"LEVEL 1000", true, false, 40},
+                        Case{"ÚROVEŇ 1000 0000 0000", false, true, 20}}) {
+    auto root = Root();
+    Node& label = Add(*root, "levelText", NodeKind::Text, {400, 100});
+    label.EditText().fontSize = 40;
+    label.EditText().bold = c.bold;
+    label.EditText().bestFit = c.bestFit;
+    label.SetText(c.text);
+    canvas.Layout(*root);
+    DrawList out;
+    canvas.Draw(*root, out);
+    ASSERT_EQ(out.commands.size(), 1u) << c.text;
+    EXPECT_NEAR(std::get<DrawTextCmd>(out.commands[0]).fontSize / canvas.ScaleFactor(), c.drawn, 0.01)
+        << c.text;
+  }
 }
 
 TEST(Canvas, RayCastFindsTheTopmostColliderWithTheTag) {

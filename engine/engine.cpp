@@ -52,9 +52,9 @@ Engine::Engine(Backend& backend, base::LocalClock& clock, const ControllerRegist
       targetFrameRate_(config_.targetFrameRate) {
   const ScreenInfo screen = backend_.Screen();
   canvas_.SetScreen(screen.width, screen.height);
-  canvas_.SetTextMeasure([this](std::string_view text, float fontSize, std::string_view language) {
+  canvas_.SetTextMeasure([this](std::string_view text, float fontSize, std::string_view language, bool bold) {
     const float scale = canvas_.ScaleFactor();
-    return backend_.MeasureTextWidth(text, fontSize * scale, language) / scale;
+    return backend_.MeasureTextWidth(text, fontSize * scale, language, bold) / scale;
   });
   persistentRoot_ = MakeRoot("DontDestroyOnLoad");
   sceneRoot_ = MakeRoot("Scene");

@@ -43,6 +43,9 @@ struct TextPart {
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
   bool bold = false;
+  // Shrinks the font (down to half its size) until one line fits the box's
+  // width: for labels whose text grows with the language or a number.
+  bool bestFit = false;
   std::string language;
 };
 

@@ -294,6 +294,7 @@ Status ReadNodeKey(Reader& r, std::string_view key, od::value val, Node& node, i
   if (key == "fontSize") return number(node.EditText().fontSize);
   if (key == "lineSpacing") return number(node.EditText().lineSpacing);
   if (key == "bold") return boolean(node.EditText().bold);
+  if (key == "bestFit") return boolean(node.EditText().bestFit);
   if (key == "language") {
     auto s = ReadString(r, val, key);
     if (!s) return s.error();

@@ -41,8 +41,8 @@ double HeadlessBackend::NextFrame(double targetFrameRate) {
 
 bool HeadlessBackend::SaveScreenshot(const std::string& /*pngPath*/) { return false; }
 
-float HeadlessBackend::MeasureTextWidth(std::string_view text, float fontSize,
-                                        std::string_view /*language*/) {
+float HeadlessBackend::MeasureTextWidth(std::string_view text, float fontSize, std::string_view /*language*/,
+                                        bool /*bold*/) {
   // Count code points, not bytes, so Turkish and Cyrillic measure like Latin.
   const auto points = std::count_if(text.begin(), text.end(),
                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });

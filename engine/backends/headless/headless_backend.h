@@ -56,8 +56,8 @@ class HeadlessBackend final : public Backend {
   bool SaveScreenshot(const std::string& pngPath) override;
   [[nodiscard]] bool IsHeadless() const override { return true; }
   // 0.55 em per code point: a stable stand-in for real shaping.
-  [[nodiscard]] float MeasureTextWidth(std::string_view text, float fontSize,
-                                       std::string_view language) override;
+  [[nodiscard]] float MeasureTextWidth(std::string_view text, float fontSize, std::string_view language,
+                                       bool bold) override;
 
  private:
   ScreenInfo screen_;

@@ -142,8 +142,9 @@ class SdlBackend final : public SdlWindowBackend {
   }
   [[nodiscard]] SDL_Window* Window() const override { return window_.get(); }
 
-  float MeasureTextWidth(std::string_view text, float fontSize, std::string_view language) override {
-    return painter_->MeasureTextWidth(text, fontSize, language);
+  float MeasureTextWidth(std::string_view text, float fontSize, std::string_view language,
+                         bool bold) override {
+    return painter_->MeasureTextWidth(text, fontSize, language, bold);
   }
 
  private:

@@ -330,13 +330,13 @@ TEST_F(SdlBackendTest, SteadySpritesAreScaledOnceForTheWindowSize) {
 }
 
 TEST_F(SdlBackendTest, MeasuresTextAsItIsDrawn) {
-  const float hello = backend_->MeasureTextWidth("Hello", 40, "en");
+  const float hello = backend_->MeasureTextWidth("Hello", 40, "en", false);
   EXPECT_GT(hello, 40);
   EXPECT_LT(hello, 200);
-  EXPECT_FLOAT_EQ(backend_->MeasureTextWidth("<color=#ff0000>Hello</color>", 40, "en"), hello);
-  EXPECT_NEAR(backend_->MeasureTextWidth("Hello", 80, "en"), 2 * hello, 4);
-  EXPECT_GT(backend_->MeasureTextWidth("مرحلة", 40, "ar"), 0);
-  EXPECT_FLOAT_EQ(backend_->MeasureTextWidth("", 40, "en"), 0);
+  EXPECT_FLOAT_EQ(backend_->MeasureTextWidth("<color=#ff0000>Hello</color>", 40, "en", false), hello);
+  EXPECT_NEAR(backend_->MeasureTextWidth("Hello", 80, "en", false), 2 * hello, 4);
+  EXPECT_GT(backend_->MeasureTextWidth("مرحلة", 40, "ar", false), 0);
+  EXPECT_FLOAT_EQ(backend_->MeasureTextWidth("", 40, "en", false), 0);
 
   // Right-aligned text ends at the rect's right edge, whatever it measures.
   DrawList frame;
@@ -457,7 +457,7 @@ TEST_F(SdlBackendTest, OddNumbersFromTweensNeverCrash) {
   frame.commands.emplace_back(PushClipCmd{{0, 0, 0, 0}});
   frame.commands.emplace_back(t);
   backend_->Present(frame);
-  EXPECT_FLOAT_EQ(backend_->MeasureTextWidth("x", nan, "en"), 0);
+  EXPECT_FLOAT_EQ(backend_->MeasureTextWidth("x", nan, "en", false), 0);
 }
 
 TEST(SdlBackendFactory, ScreenshotBeforeAnyFrameFails) {

@@ -406,13 +406,14 @@ void SdlPainter::SweepTextCache() {
   std::erase_if(texts_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kTextKeepFrames; });
 }
 
-float SdlPainter::MeasureTextWidth(std::string_view text, float fontSize, std::string_view language) {
+float SdlPainter::MeasureTextWidth(std::string_view text, float fontSize, std::string_view language,
+                                   bool bold) {
   if (!(fontSize >= 1 && fontSize <= 1000)) return 0;
   std::string key(text);
-  key += '\x1f' + std::to_string(std::lround(fontSize * 4)) + ',' + std::string(language);
+  key += '\x1f' + std::to_string(std::lround(fontSize * 4)) + (bold ? ",b," : ",r,") + std::string(language);
   if (auto it = widths_.find(key); it != widths_.end()) return it->second;
   if (widths_.size() >= kMaxMeasured) widths_.clear();
-  const float w = text_.MeasureWidth(DecodeUtf8(text), fontSize, language);
+  const float w = text_.MeasureWidth(DecodeUtf8(text), fontSize, language, bold);
   widths_.emplace(std::move(key), w);
   return w;
 }

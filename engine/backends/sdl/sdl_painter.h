@@ -39,7 +39,7 @@ class SdlPainter {
   // (none when no pixel does), or nullopt when all of it had better be
   // drawn again.
   std::optional<std::vector<SDL_Rect>> Changed(const DrawList& frame, const DrawList& previous, int w, int h);
-  float MeasureTextWidth(std::string_view text, float fontSize, std::string_view language);
+  float MeasureTextWidth(std::string_view text, float fontSize, std::string_view language, bool bold);
   TextRenderer& Text() { return text_; }
   [[nodiscard]] std::size_t CachedTextCount() const { return texts_.size(); }
   [[nodiscard]] std::uint64_t ScaledImagesMade() const { return images_.ScaledMade(); }

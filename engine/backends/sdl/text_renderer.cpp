@@ -134,9 +134,11 @@ float TextRenderer::LineHeight(std::string_view language, bool bold, float fontS
   return font != nullptr ? static_cast<float>(TTF_FontHeight(font)) : fontSize * 1.3F;
 }
 
-float TextRenderer::MeasureWidth(std::u32string_view markup, float fontSize, std::string_view language) {
+float TextRenderer::MeasureWidth(std::u32string_view markup, float fontSize, std::string_view language,
+                                 bool bold) {
   TextStyle style;
   style.fontSize = fontSize;
+  style.bold = bold;
   style.language = std::string(language);
   const TextLayout layout = LayoutText(markup, style, *this);
   return layout.width;

@@ -34,7 +34,7 @@ class TextRenderer : public FontMetrics {
 
   RenderedText Render(std::u32string_view markup, const TextStyle& style);
   // Widest line, as Render would draw it without wrapping.
-  float MeasureWidth(std::u32string_view markup, float fontSize, std::string_view language);
+  float MeasureWidth(std::u32string_view markup, float fontSize, std::string_view language, bool bold);
 
  private:
   TTF_Font* Font(int face, float fontSize);
