@@ -126,8 +126,8 @@ void HomeNavigation::ReadPlayerState() {
   state_.user_music = saves.getUserMusic();
   state_.user_notification = saves.getUserNotification();
   state_.ispremium = saves.getPurchasePremium();
-  state_.userlevelno = saves.getUserLevel(state_.user_language);
-  if (state_.ispremium == 0 && state_.userlevelno >= kNoAdsLevel) {
+  // The level itself is the level flow's (host_.userlevelno()); only the banner needs it here.
+  if (state_.ispremium == 0 && saves.getUserLevel(state_.user_language) >= kNoAdsLevel) {
     const float scale = engine_.GetCanvas().ScaleFactor();
     state_.admob_yukseklik =
         static_cast<float>(BannerHeightForDpi(engine_.Screen().dpi)) / (scale > 0 ? scale : 1);

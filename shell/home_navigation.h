@@ -30,7 +30,6 @@ struct NavigationState {
   std::string user_language;
   int user_sound = 1, user_music = 1, user_notification = 1;
   int ispremium = 0;
-  int userlevelno = 1;
   int ratestarcount = 0;
   bool isFocus = true;
   bool isProcessing = false;

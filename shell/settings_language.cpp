@@ -141,7 +141,6 @@ void HomeNavigation::LangSelectButtonClick(int buttonIndex) {
   save::SaveManager& saves = splash_->savemanager();
   Logged(saves.updateUserLanguage(LanguageCodeForButton(buttonIndex)));
   state_.user_language = saves.getUserLanguage();
-  state_.userlevelno = saves.getUserLevel(state_.user_language);
   if (state_.bannershow == 1) {
     host_.HideBanner();
     state_.bannershow = 0;
