@@ -233,12 +233,10 @@ Status Bot::Check(game::GamePage& page, std::string_view after) {
 }  // namespace
 
 Status StartAutoplayAt(UsersDbOwner& owner, std::string_view language, int level) {
-  if (level == 1) return Ok();
-  const int row = save::SaveManager::getUserSira(language);
-  if (row < 0) return Fail("autoplay: no player row for language " + std::string(language));
-  // One level short, then the record's own step, which also writes the file.
-  owner.usersDb().userTable[static_cast<std::size_t>(row)].level = level - 1;
-  return owner.Manager().updateUserLevel(language);
+  if (level == 1) return Ok();  // the default: the record plays on from where it is
+  auto moved = owner.MoveToLevel(language, level);
+  if (!moved) return Fail("autoplay: " + moved.error().message);
+  return moved;
 }
 
 int RunAutoplay(engine::Engine& engine, UsersDbOwner& owner, int levels, std::ostream& out) {

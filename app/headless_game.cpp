@@ -28,16 +28,7 @@ HeadlessGame::HeadlessGame(Options options) {
   engine_ = std::make_unique<engine::Engine>(backend_, clock_, controllers_, config);
   owner_ = std::make_unique<UsersDbOwner>(*engine_, *services_.context.log, options.files);
   loaded_ = owner_->Load(options.language);
-  if (loaded_ && options.savedLevel > 1) {
-    // One level short, then the record's own step, which also writes the file.
-    const int row = save::SaveManager::getUserSira(options.language);
-    if (row < 0) {
-      loaded_ = Fail("HeadlessGame: no player row for language " + options.language);
-      return;
-    }
-    owner_->usersDb().userTable[static_cast<std::size_t>(row)].level = options.savedLevel - 1;
-    loaded_ = owner_->Manager().updateUserLevel(options.language);
-  }
+  if (loaded_ && options.savedLevel > 1) loaded_ = owner_->MoveToLevel(options.language, options.savedLevel);
 }
 
 Status HeadlessGame::Boot() { return engine_->Boot(1); }

@@ -108,10 +108,7 @@ class StartedGame {
   Status WriteRecord(const std::string& language, int savedLevel) {
     UsersDbOwner owner(*engine_, *services_.context.log);
     if (auto loaded = owner.Load(language); !loaded) return loaded;
-    const int row = save::SaveManager::getUserSira(language);
-    if (row < 0) return Fail("no player row for " + language);
-    owner.usersDb().userTable[static_cast<std::size_t>(row)].level = savedLevel - 1;
-    return owner.Manager().updateUserLevel(language);
+    return owner.MoveToLevel(language, savedLevel);
   }
 
   [[nodiscard]] const Status& Recorded() const { return recorded_; }

@@ -22,6 +22,14 @@ Result<std::unique_ptr<UsersDbOwner::Reloaded>> UsersDbOwner::ReloadSaveFile() {
   return std::make_unique<Reloaded>(std::move(**loaded), *protocol_, engine_.Clock());
 }
 
+Status UsersDbOwner::MoveToLevel(std::string_view language, int level) {
+  const int row = save::SaveManager::getUserSira(language);
+  if (row < 0) return Fail("no player row for language " + std::string(language));
+  // One level short, then the record's own step, which also writes the file.
+  usersDb_.userTable[static_cast<std::size_t>(row)].level = level - 1;
+  return manager_->updateUserLevel(language);
+}
+
 Status UsersDbOwner::Load(std::string_view deviceLanguage) {
   std::error_code ec;
   std::filesystem::create_directories(engine_.DataFolder(), ec);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "save/posix_file_system.h"
@@ -31,6 +32,9 @@ class UsersDbOwner final : public save::SceneQuery,
   Status Load(std::string_view deviceLanguage);
 
   [[nodiscard]] save::SaveManager& Manager() { return *manager_; }
+  // Moves the record's saved level of `language` to `level` and writes it, so
+  // a test, a benchmark or a soak shard can start anywhere.
+  Status MoveToLevel(std::string_view language, int level);
 
   // The save file read back from disk, for checks that it matches the game.
   struct Reloaded {
