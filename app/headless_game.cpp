@@ -8,7 +8,7 @@
 
 namespace pelorine::app {
 
-HeadlessGame::HeadlessGame(Options options) {
+HeadlessGame::HeadlessGame(Options options) : backend_(options.screen) {
   services::DesktopServiceOptions serviceOptions;
   serviceOptions.dataFolder = folder_.path();
   serviceOptions.seed = 1;

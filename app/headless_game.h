@@ -31,6 +31,7 @@ class HeadlessGame {
     std::uint64_t seed = 1;  // the engine's random streams
     // The save's file operations, for a test that fails them; it outlives the game.
     save::FileSystem* files = nullptr;
+    engine::ScreenInfo screen;  // what the headless screen reports
   };
 
   // Loads a first-run record and moves it to the saved level; Boot() opens the scene.
@@ -46,6 +47,8 @@ class HeadlessGame {
   game::GamePage& Page();
   save::SaveManager& Save() { return owner_->Manager(); }
   engine::Engine& Engine() { return *engine_; }
+  // The draw list of the last frame.
+  [[nodiscard]] const engine::DrawList& LastFrame() const { return backend_.LastFrame(); }
   base::VirtualClock& Clock() { return clock_; }
   UsersDbOwner& Owner() { return *owner_; }
   [[nodiscard]] const std::filesystem::path& Folder() const { return folder_.path(); }

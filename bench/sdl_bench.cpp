@@ -11,15 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/users_db_owner.h"
+#include "app/headless_game.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/text_renderer.h"
 #include "engine/backends/sdl/utf.h"
 #include "game/game_page.h"
-#include "services/desktop_services.h"
-#include "services/scratch_folder.h"
 
 namespace {
 
@@ -122,51 +120,29 @@ struct GameFrames {
 };
 
 // The game headless at 540×1170 on English level 1051, kept for the run.
-class HeadlessGame {
+class LevelInPlay {
  public:
-  HeadlessGame() {
-    using namespace pelorine;  // NOLINT(google-build-using-namespace)
-    services::DesktopServiceOptions options;
-    options.dataFolder = folder_.path();
-    options.seed = 1;
-    options.log = std::make_unique<services::MemoryLog>();
-    services_ = services::MakeDesktopServices(std::move(options));
-    controllers_.Add("GamePage", [this](Engine& e) {
-      return std::make_unique<game::GamePage>(
-          e, game::GameContext{services_.context, owner_->Manager(), owner_->lclz()});
-    });
-    EngineConfig config;
-    config.resourceRoots = {PELORINE_DATA_DIR};
-    config.dataFolder = folder_.path();
-    engine_ = std::make_unique<Engine>(backend_, clock_, controllers_, config);
-    owner_ = std::make_unique<app::UsersDbOwner>(*engine_, *services_.context.log);
-    (void)owner_->Load("en");
-    owner_->usersDb().userTable[static_cast<std::size_t>(save::SaveManager::getUserSira("en"))].level = 1051;
-    (void)engine_->Boot(1);
-  }
-  Engine& GetEngine() { return *engine_; }
+  LevelInPlay() : game_(Options()) { (void)game_.Boot(); }
+  Engine& GetEngine() { return game_.Engine(); }
   // Frames until the grid is built and every tile has landed, and half a second more.
   void Settle() {
-    auto* page = engine_->FindController<pelorine::game::GamePage>();
-    for (int i = 0;
-         i < 600 && page != nullptr && !(page->ReadyForSwipe() && engine_->Tweens().RunningCount() == 0); ++i)
-      engine_->RunFrame();
-    for (int i = 0; i < 30; ++i) engine_->RunFrame();
+    game_.Settle();
+    for (int i = 0; i < 30; ++i) game_.Engine().RunFrame();
   }
-  [[nodiscard]] const DrawList& LastFrame() const { return backend_.LastFrame(); }
+  [[nodiscard]] const DrawList& LastFrame() const { return game_.LastFrame(); }
 
  private:
-  pelorine::services::ScratchFolder folder_;
-  HeadlessBackend backend_{ScreenInfo{kWindowWidth, kWindowHeight, 96}};
-  pelorine::base::VirtualClock clock_{pelorine::base::LocalDateTime{2026, 1, 1, 12, 0, 0}};
-  pelorine::services::DesktopServices services_;
-  ControllerRegistry controllers_;
-  std::unique_ptr<Engine> engine_;
-  std::unique_ptr<pelorine::app::UsersDbOwner> owner_;
+  static pelorine::app::HeadlessGame::Options Options() {
+    pelorine::app::HeadlessGame::Options options;
+    options.savedLevel = 1051;
+    options.screen = ScreenInfo{kWindowWidth, kWindowHeight, 96};
+    return options;
+  }
+  pelorine::app::HeadlessGame game_;
 };
 
-HeadlessGame& Game() {
-  static HeadlessGame game;
+LevelInPlay& Game() {
+  static LevelInPlay game;
   return game;
 }
 
@@ -300,7 +276,7 @@ BENCHMARK(BM_WindowFullQuad)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::k
 void BM_WindowIdleFrame(benchmark::State& state) {
   auto window = OpenWindow(state);
   if (!window) return;
-  HeadlessGame game;
+  LevelInPlay game;
   game.Settle();
   if (auto* page = game.GetEngine().FindController<pelorine::game::GamePage>())
     page->LoadGamePage(-1, "normal");
