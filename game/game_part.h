@@ -26,7 +26,6 @@ class GamePart : public shell::ScenePart {
 
  protected:
   [[nodiscard]] GamePage& Page() const { return page_; }
-  [[nodiscard]] const GameContext& Context() const { return game_; }
   [[nodiscard]] save::SaveManager& Save() const { return game_.saveManager; }
   [[nodiscard]] engine::Node* W(std::string_view name) const;
   [[nodiscard]] std::string Text(std::string_view key) const;
