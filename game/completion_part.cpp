@@ -30,10 +30,10 @@ void CompletionPart::RegisterHandlers(shell::ButtonBinder& binder) {
   binder.Add("completeRestartButtonClick", [this] { completeRestartButtonClick(); });
   binder.Add("completeHomeButtonClick", [this] { completeHomeButtonClick(); });
   binder.Add("PlaceholderContinueButtonClick", [this] { ClosePlaceholderPanel(); });
-  // Rewarded videos come with the ads; until then only the doubled claim has a button.
-  binder.AddIndexed("watchVideoButtonClick", [this](int purpose) {
-    if (purpose == 5) ClaimCollectx2ButtonClick();
-  });
+  // The doubled claim is a rewarded video: a finished one doubles the claim
+  // the player then collects; one closed early leaves the single claim.
+  Page().Ads().SetReward(AdsPart::kClaimVideo,
+                         {.paid = [this] { state_.claimButtonType = "claimx2"; }, .closedEarly = [] {}});
 }
 
 void CompletionPart::OnLevelStart() {

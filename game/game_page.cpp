@@ -26,8 +26,9 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   completion_ = std::make_unique<CompletionPart>(parts);
   shop_ = std::make_unique<ShopPart>(parts);
   keyboard_ = std::make_unique<KeyboardPart>(parts);
+  ads_ = std::make_unique<AdsPart>(parts);
   // Keys first: Escape drops a selection before it means back.
-  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get()};
+  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), ads_.get()};
 }
 
 GamePage::~GamePage() = default;

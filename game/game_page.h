@@ -18,6 +18,7 @@
 #include "core/word_judge.h"
 #include "engine/engine.h"
 #include "engine/script_host.h"
+#include "game/ads_part.h"
 #include "game/booster_part.h"
 #include "game/completion_part.h"
 #include "game/game_context.h"
@@ -78,6 +79,9 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   engine::Task BucketReward() { return boosters_->BucketReward(); }
   engine::Task DialogSuccess(float delaytime) { return completion_->DialogSuccess(delaytime); }
   void OpenShop() { shop_->OpenShop(); }
+
+  // Ads: rewarded videos by purpose, and the banner's height.
+  [[nodiscard]] AdsPart& Ads() const { return *ads_; }
 
   // What the parts share: the grid after a level, a shuffle of the remaining
   // words, the coin counter and its flights, the widget and text lookups.
@@ -176,7 +180,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // cloud upload, tutorial): they do nothing yet.
   void RequestInterstitial() {}
   void showInterstitial();
-  void RequestRewardedVideo() {}
+  void RequestRewardedVideo() { ads_->RequestRewardedVideo(); }
   void CheckTutorial() {}
   void HideTutorial() {}
   void GetUserData() {}
@@ -204,9 +208,10 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   std::unique_ptr<CompletionPart> completion_;
   std::unique_ptr<ShopPart> shop_;
   std::unique_ptr<KeyboardPart> keyboard_;
+  std::unique_ptr<AdsPart> ads_;
   // The parts of the level, in the order they are asked for the back key and
   // told of a level or home; navigation comes after them.
-  std::array<shell::ScenePart*, 4> levelParts_{};
+  std::array<shell::ScenePart*, 5> levelParts_{};
 };
 
 }  // namespace pelorine::game

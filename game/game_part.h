@@ -27,6 +27,7 @@ class GamePart : public shell::ScenePart {
  protected:
   [[nodiscard]] GamePage& Page() const { return page_; }
   [[nodiscard]] save::SaveManager& Save() const { return game_.saveManager; }
+  [[nodiscard]] services::ServiceContext& Services() const { return game_.services; }
   [[nodiscard]] engine::Node* W(std::string_view name) const;
   [[nodiscard]] std::string Text(std::string_view key) const;
   [[nodiscard]] const std::string& Language() const;
