@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "app/headless_game.h"
 #include "game/game_page.h"
@@ -272,6 +274,35 @@ TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
     }
   }
   engine.RunFrame();
+}
+
+// The dictionary loads while home shows. One that cannot be read ends on home
+// with the no-levels line whether the player waits for it or taps play at once.
+TEST(GameScene, ADictionaryThatFailsToLoadEndsOnHomeWithoutALevel) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "pelorine-broken-dictionary";
+  std::filesystem::remove_all(root);
+  std::filesystem::copy(PELORINE_SOURCE_DIR "/game/tests/fixture", root,
+                        std::filesystem::copy_options::recursive);
+  std::ofstream(root / "wordlists" / "en.json", std::ios::trunc) << "{\"wordsarray\": [\"MOON\", ";
+  for (const bool tapAtOnce : {true, false}) {
+    SCOPED_TRACE(tapAtOnce ? "play tapped at once" : "waiting on home");
+    HeadlessGame::Options options = FixtureOptions(5, false, nullptr);
+    options.resourceRoots = {root};
+    HeadlessGame game(options);
+    ASSERT_TRUE(game.Boot());
+    if (tapAtOnce) {
+      ASSERT_TRUE(game.Play("frames 1\ntap startButton\nframes 3\n"));
+    } else {
+      // The worker runs in real time while the frames run in virtual time.
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (game.Page().Flow().HasContent() && std::chrono::steady_clock::now() < until) {
+        ASSERT_TRUE(game.Play("frames 1\n"));
+      }
+    }
+    EXPECT_TRUE(game.Play("expect noLevelsText shown\nexpect startButton disabled\nexpect state grid []\n"));
+    EXPECT_FALSE(game.Page().Flow().HasContent());
+  }
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 // home frame. The windowed cold start adds the process, SDL and fonts.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/backends/headless/headless_backend.h"
 #include "game/game_page.h"
 #include "save/new_record.h"
 #include "save/nrbf_writer.h"
+#include "save/save_manager.h"
 #include "services/desktop_services.h"
 #include "services/scratch_folder.h"
 #include "shell/shell_controllers.h"
@@ -19,11 +22,12 @@ namespace {
 
 using namespace pelorine;
 
-void BM_StartupToFirstHomeFrame(benchmark::State& state) {
+// `language`: the record's language; its dictionary is the largest cost of the start.
+void BM_StartupToFirstHomeFrame(benchmark::State& state, const std::string& language) {
   services::ScratchFolder folder;
   // A player past level 1 opens on the home screen.
-  auto db = save::NewDatabase(base::LocalDateTime{2026, 1, 1, 12, 0, 0}, "en");
-  db.userTable[8].level = 12;
+  auto db = save::NewDatabase(base::LocalDateTime{2026, 1, 1, 12, 0, 0}, language);
+  db.userTable[static_cast<std::size_t>(save::SaveManager::getUserSira(language))].level = 12;
   std::ofstream(folder.path() / "Users_v1.dat", std::ios::binary) << save::nrbf::WriteDatabase(db);
   int frames = 0;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
@@ -44,6 +48,9 @@ void BM_StartupToFirstHomeFrame(benchmark::State& state) {
     engine::EngineConfig config;
     config.resourceRoots = {PELORINE_DATA_DIR};
     config.dataFolder = folder.path();
+    // Timed from here to the first home frame: tearing the scene down (which
+    // waits for a dictionary still loading) is not part of the start.
+    const auto started = std::chrono::steady_clock::now();
     engine::Engine engine(backend, clock, registry, config);
     if (!engine.Boot(0)) {
       state.SkipWithError("boot failed");
@@ -60,9 +67,15 @@ void BM_StartupToFirstHomeFrame(benchmark::State& state) {
       state.SkipWithError("home never showed");
       break;
     }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   }
   state.counters["frames"] = frames;
 }
-BENCHMARK(BM_StartupToFirstHomeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartupToFirstHomeFrame, en, std::string("en"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartupToFirstHomeFrame, cs, std::string("cs"))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

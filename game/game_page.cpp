@@ -1,6 +1,7 @@
 #include "game/game_page.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/grid_checks.h"
 #include "core/language_resources.h"
@@ -108,20 +109,24 @@ void GamePage::LoadContent() {
   std::vector<core::SkippedLevel> skipped;
   if (!core::ResourcesForLanguage(flow_.user_language)) {
     flow_.contentError = flow_.user_language + ": not a content language";
-  } else if (auto catalogue = core::LoadLogoList(locator, flow_.user_language); !catalogue) {
-    flow_.contentError = catalogue.error().message;
-  } else if (catalogue->empty()) {
-    flow_.contentError = flow_.user_language + ": the catalogue holds no level";
-  } else if (catalogue->PlayableCount() == 0) {
-    flow_.contentError = flow_.user_language + ": no level of the catalogue can be played";
-    skipped = catalogue->skipped();
-  } else if (auto words = core::LoadWordList(locator, flow_.user_language); !words) {
-    flow_.contentError = words.error().message;
   } else {
-    flow_.dailyList.clear();  // it views the catalogue it came from
-    flow_.catalogue = std::move(*catalogue);
-    flow_.WordListForSelectedLanguage = std::move(*words);
-    skipped = flow_.catalogue.skipped();
+    // The dictionary (up to half a second for the largest) loads on a worker
+    // while home shows; the first level joins it (JoinWordList).
+    pendingWordList_ = std::async(std::launch::async, [locator, language = flow_.user_language] {
+      return core::LoadWordList(locator, language);
+    });
+    if (auto catalogue = core::LoadLogoList(locator, flow_.user_language); !catalogue) {
+      flow_.contentError = catalogue.error().message;
+    } else if (catalogue->empty()) {
+      flow_.contentError = flow_.user_language + ": the catalogue holds no level";
+    } else if (catalogue->PlayableCount() == 0) {
+      flow_.contentError = flow_.user_language + ": no level of the catalogue can be played";
+      skipped = catalogue->skipped();
+    } else {
+      flow_.dailyList.clear();  // it views the catalogue it came from
+      flow_.catalogue = std::move(*catalogue);
+      skipped = flow_.catalogue.skipped();
+    }
   }
   if (context_.services.log) {
     // Refused levels keep their numbers and are stood in for; the log says which.
@@ -130,12 +135,31 @@ void GamePage::LoadContent() {
   }
 }
 
+bool GamePage::JoinWordList() {
+  if (!pendingWordList_.valid()) return flow_.HasContent();
+  auto words = pendingWordList_.get();
+  if (!flow_.HasContent()) return false;
+  if (!words) {
+    flow_.contentError = words.error().message;
+    if (context_.services.log) context_.services.log->Warning(flow_.contentError);
+    return false;
+  }
+  flow_.WordListForSelectedLanguage = std::move(*words);
+  return true;
+}
+
 void GamePage::OnPause(bool paused) { paused_ = paused; }
 
 // One frame, in the order the level flow relies on.
 void GamePage::Update() {
   // Service answers are delivered by ServicesInit, which outlives the scene.
   if (paused_) return;
+  // A dictionary that failed to load says so on home as soon as it is known.
+  if (pendingWordList_.valid() &&
+      pendingWordList_.wait_for(std::chrono::seconds(0)) == std::future_status::ready && !JoinWordList() &&
+      flow_.stateback == 0) {
+    LoadHomePage();
+  }
   const auto time = static_cast<float>(GetEngine().Time());
   // 1. Input, unless a dialog covers the grid.
   if (GridTakesInput()) ControlTouchInput();

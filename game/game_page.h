@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <span>
@@ -136,6 +137,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void RegisterHandlers();
   void SetTexts();
   void LoadContent();
+  // Waits for the dictionary the worker loads; false when the content cannot be played.
+  bool JoinWordList();
   [[nodiscard]] engine::Node* W(std::string_view name) const;
   // A panel of the level (bucket, shop) took the back key.
   bool PanelTookBack();
@@ -195,6 +198,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   GridViewState gridView_;
   QuoteViewState quoteView_;
   core::LevelWords words_;
+  std::future<Result<core::WordList>> pendingWordList_;
   mutable std::map<std::string, engine::Node*, std::less<>> widgets_;
   std::string warningText_;
   int warningGeneration_ = 0;

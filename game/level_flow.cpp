@@ -31,6 +31,10 @@ bool SavedWordsBelong(const std::vector<std::string>& saved, std::vector<std::st
 }  // namespace
 
 void GamePage::LoadGamePage(std::int32_t levelno, std::string_view playType) {
+  if (!JoinWordList()) {
+    LoadHomePage();
+    return;
+  }
   auto& save = context_.saveManager;
   const std::string& language = flow_.user_language;
   const std::int32_t saved = save.getUserLevel(language);
