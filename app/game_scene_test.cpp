@@ -291,7 +291,9 @@ TEST(GameScene, ADictionaryThatFailsToLoadEndsOnHomeWithoutALevel) {
     HeadlessGame game(options);
     ASSERT_TRUE(game.Boot());
     if (tapAtOnce) {
-      ASSERT_TRUE(game.Play("frames 1\ntap startButton\nframes 3\n"));
+      // What the play button runs, whether or not the worker is done by now.
+      game.Page().LoadGamePage(-1, "normal");
+      ASSERT_TRUE(game.Play("frames 3\n"));
     } else {
       // The worker runs in real time while the frames run in virtual time.
       const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
