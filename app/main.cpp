@@ -147,6 +147,7 @@ services::DesktopServices MakeServices(const Options& o, const engine::EngineCon
   serviceOptions.dataFolder = config.dataFolder;
   if (!o.remoteConfigFile.empty()) serviceOptions.remoteConfigFile = o.remoteConfigFile;
   serviceOptions.seed = config.seed;
+  serviceOptions.resourceRoots = config.resourceRoots;
   serviceOptions.ads.consentRulesApply = o.adsConsentRules;
   using AdInit = services::StandInAdSettings::Initialization;
   serviceOptions.ads.initialization = !o.adsDelay       ? AdInit::kNever
@@ -236,6 +237,8 @@ int Run(int argc, char** argv) {
     return app::RunAutoplay(engine, *owner, o.autoplay, std::cout);
   }
   if (auto booted = engine.Boot(0); !booted) return Quit(booted.error().message);
+  // Reminders come due while the game is in the background too.
+  engine.SetBackgroundWork([notifications = services.notifications] { notifications->DeliverDue(); });
   if (o.adsDelay && *o.adsDelay > 0) {
     engine.Tweens().DelayedCall(nullptr, static_cast<float>(*o.adsDelay),
                                 [ads = services.ads] { ads->CompleteInitialization(); });

@@ -16,14 +16,12 @@ TEST(FirstReminderDelay, AroundHalfPastNine) {
     int expected;
   };
   const Case cases[] = {
-      {At(10, 0), 2130},      // 21:30 tomorrow
-      {At(22, 0), 2850},      // 21:30 the day after tomorrow
-      {At(21, 29, 30), 1440}, // the 30 seconds are dropped: 21:29:30 tomorrow
-      {At(21, 30), 1440},     // exactly 21:30
-      {At(21, 30, 30), 2880}, // just past: two days on
-      {At(21, 31), 2879},
-      {At(0, 0), 2730},
-      {At(23, 59, 59), 2731},
+      {At(10, 0), 2130},       // 21:30 tomorrow
+      {At(22, 0), 2850},       // 21:30 the day after tomorrow
+      {At(21, 29, 30), 1440},  // the 30 seconds are dropped: 21:29:30 tomorrow
+      {At(21, 30), 1440},      // exactly 21:30
+      {At(21, 30, 30), 2880},  // just past: two days on
+      {At(21, 31), 2879},     {At(0, 0), 2730}, {At(23, 59, 59), 2731},
   };
   base::FixedClock clock(At(0, 0));
   for (const auto& c : cases) {

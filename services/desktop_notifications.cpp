@@ -101,8 +101,8 @@ class ReminderReader {
   NotificationColour Colour(std::string_view key) {
     simdjson::dom::array array;
     float parts[4] = {1, 1, 1, 1};
-    bool good = problem_.empty() && object_[key].get_array().get(array) == simdjson::SUCCESS &&
-                array.size() == 4;
+    bool good =
+        problem_.empty() && object_[key].get_array().get(array) == simdjson::SUCCESS && array.size() == 4;
     std::size_t i = 0;
     if (good) {
       for (const auto part : array) {
@@ -133,8 +133,8 @@ bool DesktopNotifications::Pending::operator==(const Pending& other) const {
   return key(*this) == key(other);
 }
 
-DesktopNotifications::DesktopNotifications(std::filesystem::path file, const base::LocalClock& clock, Log& log,
-                                           std::unique_ptr<NotificationPoster> poster)
+DesktopNotifications::DesktopNotifications(std::filesystem::path file, const base::LocalClock& clock,
+                                           Log& log, std::unique_ptr<NotificationPoster> poster)
     : file_(std::move(file)), clock_(clock), log_(log), poster_(std::move(poster)) {
   Load();
 }
@@ -153,8 +153,10 @@ void DesktopNotifications::Schedule(const NotificationRequest& request) {
   Pending p{request, clock_.Now().ToSeconds(), 0};
   p.request.delay = std::clamp(request.delay, std::chrono::minutes(0), std::chrono::minutes(kMaxMinutes));
   // A repeat of no time would come due forever; it is taken as no repeat.
-  if (p.request.repeatEvery && *p.request.repeatEvery <= std::chrono::minutes(0)) p.request.repeatEvery.reset();
-  if (p.request.repeatEvery) p.request.repeatEvery = std::min(*p.request.repeatEvery, std::chrono::minutes(kMaxMinutes));
+  if (p.request.repeatEvery && *p.request.repeatEvery <= std::chrono::minutes(0))
+    p.request.repeatEvery.reset();
+  if (p.request.repeatEvery)
+    p.request.repeatEvery = std::min(*p.request.repeatEvery, std::chrono::minutes(kMaxMinutes));
   pending_.push_back(std::move(p));
   Write();
 }
@@ -195,7 +197,8 @@ void DesktopNotifications::Load() {
   if (!text && text.error().code == ENOENT) return;
   Result<Parsed> parsed = text ? FromJson(*text) : Result<Parsed>(text.error());
   if (!parsed) {
-    log_.Warning(file_.string() + ": unreadable, replaced by an empty schedule (" + parsed.error().message + ")");
+    log_.Warning(file_.string() + ": unreadable, replaced by an empty schedule (" + parsed.error().message +
+                 ")");
     Write();
     return;
   }
@@ -256,8 +259,10 @@ Result<DesktopNotifications::Parsed> DesktopNotifications::FromJson(std::string_
     return Fail("\"lastId\" is not a whole number in 0.." + std::to_string(INT_MAX));
   }
   parsed.lastId = static_cast<int>(lastId);
-  if (root["reminders"].get_array().get(reminders) != simdjson::SUCCESS) return Fail("\"reminders\" is not a list");
-  if (reminders.size() > kMaxReminders) return Fail("more than " + std::to_string(kMaxReminders) + " reminders");
+  if (root["reminders"].get_array().get(reminders) != simdjson::SUCCESS)
+    return Fail("\"reminders\" is not a list");
+  if (reminders.size() > kMaxReminders)
+    return Fail("more than " + std::to_string(kMaxReminders) + " reminders");
   for (const auto element : reminders) {
     simdjson::dom::object object;
     if (element.get_object().get(object) != simdjson::SUCCESS) return Fail("a reminder is not an object");
@@ -267,7 +272,8 @@ Result<DesktopNotifications::Parsed> DesktopNotifications::FromJson(std::string_
     r.id = static_cast<int>(read.Int("id", 1, INT_MAX));
     const std::string scheduledAt = read.Text("scheduledAt");
     r.delay = std::chrono::minutes(read.Int("delayMinutes", 0, kMaxMinutes));
-    if (auto repeat = read.OptionalInt("repeatMinutes", 1, kMaxMinutes)) r.repeatEvery = std::chrono::minutes(*repeat);
+    if (auto repeat = read.OptionalInt("repeatMinutes", 1, kMaxMinutes))
+      r.repeatEvery = std::chrono::minutes(*repeat);
     p.shown = read.Int("shown", 0, kMaxShown);
     r.title = read.Text("title");
     r.ticker = read.Text("ticker");
@@ -282,9 +288,12 @@ Result<DesktopNotifications::Parsed> DesktopNotifications::FromJson(std::string_
     r.smallIconColour = read.Colour("smallIconColour");
     r.largeIcon = read.Text("largeIcon");
     r.exactTiming = read.Bool("exactTiming");
-    if (!read.Problem().empty()) return Fail("reminder " + std::to_string(parsed.pending.size() + 1) + ": " + read.Problem());
+    if (!read.Problem().empty())
+      return Fail("reminder " + std::to_string(parsed.pending.size() + 1) + ": " + read.Problem());
     const auto at = base::LocalDateTime::Parse(scheduledAt);
-    if (!at) return Fail("reminder " + std::to_string(parsed.pending.size() + 1) + ": \"scheduledAt\" is not a date and time");
+    if (!at)
+      return Fail("reminder " + std::to_string(parsed.pending.size() + 1) +
+                  ": \"scheduledAt\" is not a date and time");
     p.scheduledAt = at->ToSeconds();
     parsed.lastId = std::max(parsed.lastId, r.id);  // no new id repeats a pending one
     parsed.pending.push_back(std::move(p));

@@ -45,7 +45,8 @@ NotificationRequest Reminder(int id, std::string text, int delay, std::optional<
 class DesktopNotificationsTest : public ::testing::Test {
  protected:
   std::unique_ptr<DesktopNotifications> Make() {
-    return std::make_unique<DesktopNotifications>(File(), clock_, log_, std::make_unique<RecordingPoster>(shown_));
+    return std::make_unique<DesktopNotifications>(File(), clock_, log_,
+                                                  std::make_unique<RecordingPoster>(shown_));
   }
   [[nodiscard]] std::filesystem::path File() const { return folder_.path() / kNotificationsFileName; }
   DesktopNotifications::Parsed ReadFile() const {
@@ -146,16 +147,18 @@ TEST_F(DesktopNotificationsTest, WithoutANotificationServiceOneLogLineAndNothing
     return std::nullopt;
   };
   EXPECT_FALSE(LibnotifyPoster::HasSessionBus(none));
-  DesktopNotifications n(File(), clock_, log_, std::make_unique<LibnotifyPoster>("Pelorine", none,
-                                                                                  std::vector<std::filesystem::path>{}));
+  DesktopNotifications n(
+      File(), clock_, log_,
+      std::make_unique<LibnotifyPoster>("Pelorine", none, std::vector<std::filesystem::path>{}));
   n.Schedule(Reminder(1, "first", 10));
   n.Schedule(Reminder(2, "daily", 20, 1440));
   for (int step = 0; step < 4; ++step) {
     Later(1440);
     n.DeliverDue();
   }
-  EXPECT_THAT(log_.Lines(), ::testing::ElementsAre("Reminders are not shown: no notification service (no D-Bus "
-                                                   "session bus)"));
+  EXPECT_THAT(log_.Lines(),
+              ::testing::ElementsAre("Reminders are not shown: no notification service (no D-Bus "
+                                     "session bus)"));
   ASSERT_EQ(n.PendingReminders().size(), 1U);
   EXPECT_GT(n.PendingReminders()[0].shown, 0);
 }

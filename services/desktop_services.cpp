@@ -44,8 +44,8 @@ DesktopServices MakeDesktopServices(DesktopServiceOptions options) {
   auto environment =
       options.environment ? std::move(options.environment) : DesktopDeviceFacilities::ProcessEnvironment();
   auto poster = options.notificationPoster ? std::move(options.notificationPoster)
-                                           : std::make_unique<LibnotifyPoster>("Pelorine", environment,
-                                                                               std::move(options.resourceRoots));
+                                           : std::make_unique<LibnotifyPoster>(
+                                                 "Pelorine", environment, std::move(options.resourceRoots));
   auto notifications = std::make_unique<DesktopNotifications>(options.dataFolder / kNotificationsFileName,
                                                               *c.clock, *c.log, std::move(poster));
   services.notifications = notifications.get();

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "services/desktop_device_facilities.h"
-#include "services/in_memory_cloud_player_data.h"
 #include "services/desktop_notifications.h"
+#include "services/in_memory_cloud_player_data.h"
 #include "services/process_launcher.h"
 #include "services/service_context.h"
 #include "services/stand_in_ad_service.h"

@@ -23,7 +23,9 @@ std::string ThemeIcon(std::string_view name) { return name == "star" ? "starred"
 
 LibnotifyPoster::LibnotifyPoster(std::string appName, Environment environment,
                                  std::vector<std::filesystem::path> resourceRoots)
-    : appName_(std::move(appName)), environment_(std::move(environment)), resourceRoots_(std::move(resourceRoots)) {}
+    : appName_(std::move(appName)),
+      environment_(std::move(environment)),
+      resourceRoots_(std::move(resourceRoots)) {}
 
 LibnotifyPoster::~LibnotifyPoster() {
   if (initialised_) notify_uninit();
@@ -44,8 +46,8 @@ Result<void> LibnotifyPoster::Post(const NotificationRequest& request) {
     return Fail("no notification service (libnotify did not start)");
   }
   const std::string icon = ThemeIcon(request.smallIcon);
-  const std::unique_ptr<NotifyNotification, GObjectUnref> notification(
-      notify_notification_new(request.title.c_str(), request.text.c_str(), icon.empty() ? nullptr : icon.c_str()));
+  const std::unique_ptr<NotifyNotification, GObjectUnref> notification(notify_notification_new(
+      request.title.c_str(), request.text.c_str(), icon.empty() ? nullptr : icon.c_str()));
   if (!notification) return Fail("no notification service (libnotify made no notification)");
   NotifyNotification* n = notification.get();
   notify_notification_set_urgency(n, NOTIFY_URGENCY_NORMAL);

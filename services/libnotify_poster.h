@@ -20,7 +20,8 @@ class LibnotifyPoster final : public NotificationPoster {
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 
   // `resourceRoots`: where a large icon NAME is found as images/NAME.png.
-  LibnotifyPoster(std::string appName, Environment environment, std::vector<std::filesystem::path> resourceRoots);
+  LibnotifyPoster(std::string appName, Environment environment,
+                  std::vector<std::filesystem::path> resourceRoots);
   ~LibnotifyPoster() override;
   LibnotifyPoster(const LibnotifyPoster&) = delete;
   LibnotifyPoster& operator=(const LibnotifyPoster&) = delete;
