@@ -20,7 +20,7 @@ namespace {
 // that the due-time arithmetic cannot overflow.
 constexpr std::int64_t kMaxMinutes = std::int64_t{10} * 366 * 24 * 60;
 constexpr std::int64_t kMaxShown = std::int64_t{1} << 40;
-constexpr std::int64_t kMaxMilliseconds = 60 * 60 * 1000;
+constexpr std::int64_t kMaxMilliseconds = std::int64_t{60} * 60 * 1000;
 constexpr std::size_t kMaxReminders = 256;
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
