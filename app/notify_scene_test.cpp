@@ -9,6 +9,7 @@
 #include "app/script_runner.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/engine.h"
+#include "game/game_controllers.h"
 #include "game/game_page.h"
 #include "services/desktop_services.h"
 #include "services/file_io.h"
@@ -42,11 +43,7 @@ class GameRun {
     options.environment = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
     services_ = services::MakeDesktopServices(std::move(options));
     shell::AddShellControllers(registry_, services_.context);
-    registry_.Add("GamePage", [this](engine::Engine& e) {
-      auto* splash = e.FindController<shell::SplashScreen>();
-      return std::make_unique<game::GamePage>(
-          e, game::GameContext{services_.context, splash->savemanager(), splash->lclz});
-    });
+    registry_.Add("GamePage", game::GamePageOnStartupRecord(services_.context));
     engine::EngineConfig config;
     config.resourceRoots = {PELORINE_SOURCE_DIR "/game/tests/fixture", PELORINE_DATA_DIR};
     config.dataFolder = folder;
