@@ -16,8 +16,12 @@ struct GObjectUnref {
   void operator()(gpointer object) const { g_object_unref(object); }
 };
 
-// The facility's icon names, as the desktop icon theme calls them.
-std::string ThemeIcon(std::string_view name) { return name == "star" ? "starred" : std::string(name); }
+// The facility's icon names, as the desktop icon theme calls them. Only theme
+// names: a path would have the notification service open a file.
+std::string ThemeIcon(std::string_view name) {
+  if (name == "star") return "starred";
+  return name.find('/') == std::string_view::npos ? std::string(name) : std::string();
+}
 
 }  // namespace
 
