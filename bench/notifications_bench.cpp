@@ -35,7 +35,7 @@ void BM_DueCheckEveryFrame(benchmark::State& state) {
                                    std::make_unique<NoPoster>());
   n.Schedule(Reminder(1, 2130, std::nullopt));
   n.Schedule(Reminder(2, 3570, 1440));
-  for (auto _ : state) n.DeliverDue();
+  for (auto _ : state) n.DeliverDue();  // NOLINT(clang-analyzer-deadcode.DeadStores)
 }
 BENCHMARK(BM_DueCheckEveryFrame);
 
@@ -45,7 +45,7 @@ void BM_TripToTheBackground(benchmark::State& state) {
   services::MemoryLog log;
   services::DesktopNotifications n(folder.path() / services::kNotificationsFileName, clock, log,
                                    std::make_unique<NoPoster>());
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     n.CancelAll();
     n.Schedule(Reminder(n.NewId(), 2130, std::nullopt));
     n.Schedule(Reminder(n.NewId(), 3570, 1440));
