@@ -19,10 +19,10 @@
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/data_folder.h"
 #include "engine/engine.h"
+#include "game/game_controllers.h"
 #include "game/game_page.h"
 #include "services/desktop_services.h"
 #include "shell/shell_controllers.h"
-#include "shell/splash_screen.h"
 
 namespace {
 
@@ -147,6 +147,7 @@ services::DesktopServices MakeServices(const Options& o, const engine::EngineCon
   serviceOptions.dataFolder = config.dataFolder;
   if (!o.remoteConfigFile.empty()) serviceOptions.remoteConfigFile = o.remoteConfigFile;
   serviceOptions.seed = config.seed;
+  serviceOptions.resourceRoots = config.resourceRoots;
   serviceOptions.ads.consentRulesApply = o.adsConsentRules;
   using AdInit = services::StandInAdSettings::Initialization;
   serviceOptions.ads.initialization = !o.adsDelay       ? AdInit::kNever
@@ -163,16 +164,11 @@ void RegisterControllers(engine::ControllerRegistry& controllers, services::Desk
                          std::unique_ptr<app::UsersDbOwner>& owner) {
   shell::AddShellControllers(controllers, services.context);
   controllers.Add("GamePage",
-                  [&services, &owner](engine::Engine& e) -> std::unique_ptr<engine::SceneController> {
-                    if (owner) {
-                      return std::make_unique<game::GamePage>(
-                          e, game::GameContext{services.context, owner->Manager(), owner->lclz()});
-                    }
-                    auto* splash = e.FindController<shell::SplashScreen>();
-                    if (splash == nullptr)
-                      throw std::logic_error("the game scene opened without the start-up screen");
-                    return std::make_unique<game::GamePage>(
-                        e, game::GameContext{services.context, splash->savemanager(), splash->lclz});
+                  [&services, &owner,
+                   onStartupRecord = game::GamePageOnStartupRecord(services.context)](engine::Engine& e) {
+                    if (!owner) return onStartupRecord(e);
+                    return std::unique_ptr<engine::SceneController>(std::make_unique<game::GamePage>(
+                        e, game::GameContext{services.context, owner->Manager(), owner->lclz()}));
                   });
 }
 
@@ -236,6 +232,8 @@ int Run(int argc, char** argv) {
     return app::RunAutoplay(engine, *owner, o.autoplay, std::cout);
   }
   if (auto booted = engine.Boot(0); !booted) return Quit(booted.error().message);
+  // Reminders come due while the game is in the background too.
+  engine.SetBackgroundWork([notifications = services.notifications] { notifications->DeliverDue(); });
   if (o.adsDelay && *o.adsDelay > 0) {
     engine.Tweens().DelayedCall(nullptr, static_cast<float>(*o.adsDelay),
                                 [ads = services.ads] { ads->CompleteInitialization(); });

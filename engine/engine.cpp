@@ -283,6 +283,7 @@ void Engine::HandleEvents() {
 void Engine::RunFrame() {
   const double dt = backend_.NextFrame(targetFrameRate_);
   HandleEvents();
+  if (backgroundWork_) backgroundWork_();
   // A paused app gets no frames: time, sequences and tweens stand still.
   if (!paused_) {
     time_ += dt;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -88,6 +89,9 @@ class Engine final : public NodeObserver {
   void SetTargetFrameRate(double fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
   [[nodiscard]] double TargetFrameRate() const { return targetFrameRate_; }
   [[nodiscard]] bool Paused() const { return paused_; }
+  // Work of the outside services that goes on while the app is in the
+  // background (reminders coming due): runs every frame, paused or not.
+  void SetBackgroundWork(std::function<void()> work) { backgroundWork_ = std::move(work); }
 
   // Input and screen.
   [[nodiscard]] PointerInput& Input() { return input_; }
@@ -164,6 +168,7 @@ class Engine final : public NodeObserver {
   std::uint64_t frame_ = 0;
   double targetFrameRate_ = 60;
   bool paused_ = false, quit_ = false;
+  std::function<void()> backgroundWork_;
 };
 
 }  // namespace pelorine::engine

@@ -159,9 +159,12 @@ TEST_F(EngineTest, PauseFreezesTimeSequencesAndTweensAndTellsControllers) {
   engine->RunFrame();
   const double time = engine->Time();
   const Vec2 scale = coin.scale;
+  int backgroundFrames = 0;  // the services' work goes on in the background
+  engine->SetBackgroundWork([&] { ++backgroundFrames; });
   engine->Inject({PlatformEventType::Pause});
   engine->Inject({PlatformEventType::Pause});  // told once
   for (int i = 0; i < 30; ++i) engine->RunFrame();
+  EXPECT_EQ(backgroundFrames, 30);
   EXPECT_TRUE(engine->Paused());
   EXPECT_EQ(engine->Time(), time);
   EXPECT_EQ(coin.scale, scale);

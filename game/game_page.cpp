@@ -28,6 +28,7 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   shop_ = std::make_unique<ShopPart>(parts);
   keyboard_ = std::make_unique<KeyboardPart>(parts);
   ads_ = std::make_unique<AdsPart>(parts);
+  notify_ = std::make_unique<Notify>(engine, context_, *this);
   // Keys first: Escape drops a selection before it means back.
   levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), ads_.get()};
 }
@@ -148,7 +149,10 @@ bool GamePage::JoinWordList() {
   return true;
 }
 
-void GamePage::OnPause(bool paused) { paused_ = paused; }
+void GamePage::OnPause(bool paused) {
+  paused_ = paused;
+  notify_->OnApplicationPause(paused);
+}
 
 // One frame, in the order the level flow relies on.
 void GamePage::Update() {

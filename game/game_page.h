@@ -26,6 +26,7 @@
 #include "game/grid_view.h"
 #include "game/keyboard_part.h"
 #include "game/level_flow.h"
+#include "game/notify.h"
 #include "game/quote_view.h"
 #include "game/shop_part.h"
 #include "save/save_hooks.h"
@@ -213,6 +214,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   std::unique_ptr<ShopPart> shop_;
   std::unique_ptr<KeyboardPart> keyboard_;
   std::unique_ptr<AdsPart> ads_;
+  std::unique_ptr<Notify> notify_;
   // The parts of the level, in the order they are asked for the back key and
   // told of a level or home; navigation comes after them.
   std::array<shell::ScenePart*, 5> levelParts_{};

@@ -7,6 +7,7 @@
 
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/json_writer.h"
+#include "game/game_controllers.h"
 #include "game/game_page.h"
 #include "services/desktop_services.h"
 #include "services/scratch_folder.h"
@@ -28,11 +29,7 @@ class GameSceneFromStartup : public ::testing::Test {
     options.environment = [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
     services_ = services::MakeDesktopServices(std::move(options));
     shell::AddShellControllers(registry_, services_.context);
-    registry_.Add("GamePage", [this](engine::Engine& e) {
-      auto* splash = e.FindController<shell::SplashScreen>();
-      return std::make_unique<game::GamePage>(
-          e, game::GameContext{services_.context, splash->savemanager(), splash->lclz});
-    });
+    registry_.Add("GamePage", game::GamePageOnStartupRecord(services_.context));
     engine::EngineConfig config;
     config.resourceRoots = {PELORINE_DATA_DIR};
     config.dataFolder = folder_.path();

@@ -6,6 +6,7 @@
 #include "services/file_remote_config.h"
 #include "services/jsonl_analytics_sink.h"
 #include "services/jsonl_attribution_sink.h"
+#include "services/libnotify_poster.h"
 #include "services/log_crash_reporter.h"
 #include "services/unavailable_facebook_sign_in.h"
 #include "services/unavailable_purchase_service.h"
@@ -40,7 +41,13 @@ DesktopServices MakeDesktopServices(DesktopServiceOptions options) {
   services.cloud = cloud.get();
   c.cloud = std::move(cloud);
   c.facebook = std::make_unique<UnavailableFacebookSignIn>(*c.callbacks);
-  auto notifications = std::make_unique<InMemoryNotifications>();
+  auto environment =
+      options.environment ? std::move(options.environment) : DesktopDeviceFacilities::ProcessEnvironment();
+  auto poster = options.notificationPoster ? std::move(options.notificationPoster)
+                                           : std::make_unique<LibnotifyPoster>(
+                                                 "Pelorine", environment, std::move(options.resourceRoots));
+  auto notifications = std::make_unique<DesktopNotifications>(options.dataFolder / kNotificationsFileName,
+                                                              *c.clock, *c.log, std::move(poster));
   services.notifications = notifications.get();
   c.notifications = std::move(notifications);
 
@@ -48,7 +55,7 @@ DesktopServices MakeDesktopServices(DesktopServiceOptions options) {
       DesktopDeviceFacilities::Settings{options.dataFolder, std::string(build_settings::kStorePageUrl)},
       *c.log, *c.random,
       options.launcher ? std::move(options.launcher) : std::make_unique<PosixProcessLauncher>(),
-      options.environment ? std::move(options.environment) : DesktopDeviceFacilities::ProcessEnvironment());
+      std::move(environment));
   return services;
 }
 

@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "services/desktop_device_facilities.h"
+#include "services/desktop_notifications.h"
 #include "services/in_memory_cloud_player_data.h"
-#include "services/in_memory_notifications.h"
 #include "services/process_launcher.h"
 #include "services/service_context.h"
 #include "services/stand_in_ad_service.h"
@@ -25,13 +26,16 @@ struct DesktopServiceOptions {
   bool cloudReachable = false;
   // Seed of the random source (the install id); a fresh one when unset.
   std::optional<std::uint64_t> seed;
+  // Where the reminders' large icon is looked up (images/NAME.png).
+  std::vector<std::filesystem::path> resourceRoots;
 
   // Defaults when null: stderr, the system clock, fork/exec, the process
-  // environment.
+  // environment, the desktop's notification service.
   std::unique_ptr<Log> log;
   std::unique_ptr<base::LocalClock> clock;
   std::unique_ptr<ProcessLauncher> launcher;
   DesktopDeviceFacilities::Environment environment;
+  std::unique_ptr<NotificationPoster> notificationPoster;
 };
 
 // The context and, for tests and scripted runs, the stand-ins to drive.
@@ -39,7 +43,7 @@ struct DesktopServices {
   ServiceContext context;
   StandInAdService* ads = nullptr;
   InMemoryCloudPlayerData* cloud = nullptr;
-  InMemoryNotifications* notifications = nullptr;
+  DesktopNotifications* notifications = nullptr;
 };
 
 DesktopServices MakeDesktopServices(DesktopServiceOptions options);

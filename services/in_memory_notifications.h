@@ -1,5 +1,6 @@
-// Reminders on the desktop: kept in a list for the run (the desktop has no
-// app notifications to post them to), so tests can see what is pending.
+// Reminders kept in a list for the run and never shown: for tests that want
+// to see what is pending without a file (the desktop keeps a file,
+// desktop_notifications.h).
 #pragma once
 
 #include <vector>

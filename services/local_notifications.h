@@ -42,6 +42,9 @@ class LocalNotifications {
   // A fresh id for the next Schedule.
   virtual int NewId() = 0;
   virtual void Schedule(const NotificationRequest& request) = 0;
+  // Shows what has come due. The frame loop calls it every frame, in the
+  // background too; a platform that delivers by itself does nothing here.
+  virtual void DeliverDue() {}
 };
 
 }  // namespace pelorine::services

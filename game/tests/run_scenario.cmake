@@ -4,6 +4,9 @@
 # [-DEXPECT_LOG="text"] (a line the run's log must hold)
 # The save is built with pelorine-save; ROW rewrites the English row so a
 # scenario can start at any level.
+# Reminders that come due are never shown on the desktop running the tests.
+unset(ENV{DBUS_SESSION_BUS_ADDRESS})
+unset(ENV{XDG_RUNTIME_DIR})
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 

@@ -41,6 +41,13 @@ game_scenario(keyboard_level "200 4 2 2" fixture)
 game_scenario(keyboard_focus "200 4 2 2" fixture)
 game_scenario(keyboard_no_levels "" broken)
 game_scenario(optimized_economy "200 4 0 0" fixture [[{"iap_optimized": 1}]])
+game_scenario(reminders "200 4 2 2" fixture ""
+  "Reminders are not shown: no notification service (no D-Bus session bus)")
+# The same trip away with a notification service: a private session bus and a
+# stand-in server that records what it is asked to show.
+add_test(NAME game_reminders_on_the_desktop
+  COMMAND dbus-run-session -- sh ${game_tests}/reminders_on_the_desktop.sh $<TARGET_FILE:pelorine>
+    ${CMAKE_CURRENT_BINARY_DIR}/game-reminders-desktop)
 
 # The soak: levels 1 to 500 of the shipped English catalogue by the bot, in
 # ten shards of 50 that run in parallel, each on a fresh data folder whose
