@@ -27,8 +27,10 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   shop_ = std::make_unique<ShopPart>(parts);
   keyboard_ = std::make_unique<KeyboardPart>(parts);
   ads_ = std::make_unique<AdsPart>(parts);
-  // Keys first: Escape drops a selection before it means back.
-  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), ads_.get()};
+  store_ = std::make_unique<StoreIAP>(parts);
+  offers_ = std::make_unique<OfferIAP>(parts);
+  // Keys first: Escape drops a selection before it means back; the store's confirmation before the rest.
+  levelParts_ = {keyboard_.get(), store_.get(), offers_.get(), boosters_.get(), completion_.get(), shop_.get(), ads_.get()};
 }
 
 GamePage::~GamePage() = default;
@@ -57,6 +59,7 @@ void GamePage::PlaySound(int channel, std::string_view clip) {
 
 void GamePage::Start() {
   nav_->Create();
+  shop_->Create();
   nav_->ReadPlayerState();
   // The navigation has just read the remote values; the economy stays as read for this scene.
   iapOptimized_ = nav_->State().remote.iapOptimized == 1;
@@ -67,6 +70,7 @@ void GamePage::Start() {
       context_.services.log->Warning("No handler " + missing.handler.name + " for button " + missing.button);
     }
   }
+  store_->InitializePurchasing();
   LoadContent();
   SetTexts();
   SetCoinText();

@@ -20,17 +20,26 @@ struct OfferProduct {
   std::string_view popupPanel;   // the pop-up made by the check
   std::string_view shopPanel;    // its panel on the shop page while it runs
   int shopOffsetSeconds = 0;     // the shop countdown starts this much below the time left
+  std::string_view closeButton;  // the pop-up's close button
 };
 
 inline constexpr std::array<OfferProduct, 8> kOfferProducts{{
-    {"00", "Shuffle Kit", 3, "shufflekit", "shuffleKitPanel", "shopPageshuffleKitPanel", 5},
-    {"01", "Finder Kit", 3, "finderkit", "finderKitPanel", "shopPagefinderKitPanel", 13},
-    {"02", "Double Coin", 1, "doublecoin", "doubleCoinPanel", "shopPagedoubleCoinPanel", 24},
-    {"03", "Remove Ads Kit", 1, "removeadskit", "removeAdsKitPanel", "shopPageremoveAdsKitPanel", 7},
-    {"04", "Large Coin Pack", 1, "largecoinpack", "largeCoinPackPanel", "shopPagelargeCoinPackPanel", 32},
-    {"05", "Small Coin Pack", 1, "smallcoinpack", "smallCoinPackPanel", "shopPagesmallCoinPackPanel", 46},
-    {"06", "Mid Coin Pack", 1, "midcoinpack", "midCoinPackPanel", "shopPagemidCoinPackPanel", 51},
-    {"07", "10K Coin Pack", 1, "tenkcoinpack", "tenkCoinPackPanel", "shopPagetenkCoinPackPanel", 18},
+    {"00", "Shuffle Kit", 3, "shufflekit", "shuffleKitPanel", "shopPageshuffleKitPanel", 5,
+     "shuffKitCloseButton"},
+    {"01", "Finder Kit", 3, "finderkit", "finderKitPanel", "shopPagefinderKitPanel", 13,
+     "finderKitCloseButton"},
+    {"02", "Double Coin", 1, "doublecoin", "doubleCoinPanel", "shopPagedoubleCoinPanel", 24,
+     "doubleCoinCloseButton"},
+    {"03", "Remove Ads Kit", 1, "removeadskit", "removeAdsKitPanel", "shopPageremoveAdsKitPanel", 7,
+     "removeAdsKitCloseButton"},
+    {"04", "Large Coin Pack", 1, "largecoinpack", "largeCoinPackPanel", "shopPagelargeCoinPackPanel", 32,
+     "largeCoinPackCloseButton"},
+    {"05", "Small Coin Pack", 1, "smallcoinpack", "smallCoinPackPanel", "shopPagesmallCoinPackPanel", 46,
+     "smallCoinPackCloseButton"},
+    {"06", "Mid Coin Pack", 1, "midcoinpack", "midCoinPackPanel", "shopPagemidCoinPackPanel", 51,
+     "midCoinPackCloseButton"},
+    {"07", "10K Coin Pack", 1, "tenkcoinpack", "tenkCoinPackPanel", "shopPagetenkCoinPackPanel", 18,
+     "tenkCoinPackCloseButton"},
 }};
 
 inline constexpr std::string_view kRemoveAdsKitNo = "03";
