@@ -30,7 +30,8 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   store_ = std::make_unique<StoreIAP>(parts);
   offers_ = std::make_unique<OfferIAP>(parts);
   // Keys first: Escape drops a selection before it means back; the store's confirmation before the rest.
-  levelParts_ = {keyboard_.get(), store_.get(), offers_.get(), boosters_.get(), completion_.get(), shop_.get(), ads_.get()};
+  levelParts_ = {keyboard_.get(),   store_.get(), offers_.get(), boosters_.get(),
+                 completion_.get(), shop_.get(),  ads_.get()};
 }
 
 GamePage::~GamePage() = default;
@@ -237,6 +238,8 @@ std::string GamePage::StateJson() {
   completion_->AddState(json);
   nav_->AddState(json);
   keyboard_->AddState(json);
+  store_->AddState(json);
+  offers_->AddState(json);
   return json.Str();
 }
 
