@@ -64,12 +64,14 @@ TEST(ShopScene, PricesAreShownOnlyOnceTheStoreIsInitialised) {
   EXPECT_EQ(game.TextOf("onetimeofferText"), "USD 9.99");
 }
 
-// A malformed catalogue is one clear line; the shop opens without prices and its buttons buy nothing.
+// A malformed catalogue is one clear line; the shop opens without prices and its buy buttons disabled.
 TEST(ShopScene, AMalformedCatalogueLeavesTheShopWithoutPrices) {
   ShopGame game(4, R"({"currency": "USD", "prices": {"USD": {"gold240": 0.99}}})");
   game.Run(
       "wait 0.5\nexpect state store_initialized 0\ntap shopButton\nwait 0.1\nexpect shopPage shown\n"
-      "tap gold240BuyButton\nframes 2\nexpect storeConfirmPanel hidden\n");
+      "expect gold240BuyButton disabled\nexpect removeadskitBuyButton disabled\n");
+  game.Page().Store().BuyProductID(shop::ProductId("gold240"));
+  game.Run("frames 2\nexpect storeConfirmPanel hidden\n");
   EXPECT_EQ(game.TextOf("gold240Text"), "");
   EXPECT_EQ(game.LogCount("store.json"), 1);
   EXPECT_EQ(game.LogCount("store: "), 1);

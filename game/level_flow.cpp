@@ -233,7 +233,8 @@ void GamePage::CheckLevelSolved() {
     Logged(save.updateUserLevel(language));
     ++flow_.levelcompletedsinceappopen;
     // The offers count the levels of the whole run, across scene reloads.
-    if (auto* splash = GetEngine().FindController<shell::SplashScreen>()) ++splash->levelcompletedsinceappopen;
+    if (auto* splash = GetEngine().FindController<shell::SplashScreen>())
+      ++splash->levelcompletedsinceappopen;
     const float played = static_cast<float>(GetEngine().Time()) - flow_.araReklamStartTime;
     if (played > 120 && save.getPurchasePremium() == 0 && flow_.userlevelno > 20) flow_.arareklam = 1;
     if (flow_.userlevelno == 8) GetUserData();

@@ -103,6 +103,18 @@ void StoreIAP::OnInitialized() { initialized_ = true; }
 void StoreIAP::OnInitializeFailed(services::PurchaseInitFailure /*reason*/) {}
 
 void StoreIAP::Update() {
+  // Without a store there is nothing to buy: the buy buttons say so by being disabled.
+  if (buyButtonsEnabled_ != IsInitialized()) {
+    buyButtonsEnabled_ = IsInitialized();
+    for (const shop::StoreProduct& product : shop::kStoreProducts) {
+      for (std::string_view where : {"BuyButton", "PopupBuyButton"}) {
+        if (engine::Node* button = W(std::string(product.suffix) + std::string(where))) {
+          button->interactable = IsInitialized();
+          button->image.sprite = IsInitialized() ? "images/button_green" : "images/button_gray";
+        }
+      }
+    }
+  }
   if (storeInitialized == 0 && IsInitialized()) {
     storeInitialized = 1;
     SetAdPrice();

@@ -69,6 +69,7 @@ class StoreIAP final : public GamePart, public services::PurchaseListener {
   std::optional<services::ProductInfo> the_product;
   std::set<std::string, std::less<>> ledger_;
   bool confirmationShown_ = false;
+  std::optional<bool> buyButtonsEnabled_;
 };
 
 }  // namespace pelorine::game
