@@ -90,6 +90,7 @@ void StoreIAP::InitializePurchasing() {
   ReadLedger();
   if (Service() == nullptr) return;
   std::vector<services::ProductDefinition> products;
+  products.reserve(shop::kStoreProducts.size());
   for (const shop::StoreProduct& product : shop::kStoreProducts) {
     products.push_back({shop::ProductId(product.suffix), product.consumable
                                                              ? services::ProductType::kConsumable

@@ -8,8 +8,9 @@
 namespace pelorine::services {
 namespace {
 
-const std::vector<ProductDefinition> kCatalogue{{"shop.gold240", ProductType::kConsumable},
-                                                {"shop.noads2", ProductType::kNonConsumable}};
+std::vector<ProductDefinition> Catalogue() {
+  return {{"shop.gold240", ProductType::kConsumable}, {"shop.noads2", ProductType::kNonConsumable}};
+}
 
 // Records what the store tells the game, and answers purchases as told.
 struct Listener final : PurchaseListener {
@@ -90,7 +91,7 @@ TEST_F(LocalStoreTest, PricesComeOnlyAfterInitialisation) {
   auto store = Make();
   Listener game(*store);
   EXPECT_FALSE(store->FindProduct("shop.gold240"));
-  store->Initialize(kCatalogue, game);
+  store->Initialize(Catalogue(), game);
   Run();
   EXPECT_EQ(game.initialized, 1);
   const auto gold = store->FindProduct("shop.gold240");
@@ -104,7 +105,7 @@ TEST_F(LocalStoreTest, AMalformedCatalogueIsOneClearLineAndNoStore) {
   ASSERT_TRUE(WriteFileAtomically(folder.path() / "store.json", R"({"currency": "USD", "prices": )"));
   auto store = Make();
   Listener game(*store);
-  store->Initialize(kCatalogue, game);
+  store->Initialize(Catalogue(), game);
   Run();
   EXPECT_EQ(game.initFailure, PurchaseInitFailure::kNoProductsAvailable);
   EXPECT_FALSE(store->FindProduct("shop.gold240"));
@@ -120,7 +121,7 @@ TEST_F(LocalStoreTest, AMalformedCatalogueIsOneClearLineAndNoStore) {
 TEST_F(LocalStoreTest, AGivenCatalogueFileMustExist) {
   auto store = Make(true);
   Listener game(*store);
-  store->Initialize(kCatalogue, game);
+  store->Initialize(Catalogue(), game);
   Run();
   EXPECT_EQ(game.initFailure, PurchaseInitFailure::kNoProductsAvailable);
 }
@@ -130,7 +131,7 @@ TEST_F(LocalStoreTest, AGivenCatalogueFileMustExist) {
 TEST_F(LocalStoreTest, ThePlayersAnswerDecidesWhatIsDelivered) {
   auto store = Make();
   Listener game(*store);
-  store->Initialize(kCatalogue, game);
+  store->Initialize(Catalogue(), game);
   Run();
   store->InitiatePurchase("shop.gold240");
   ASSERT_TRUE(store->Confirmation());
@@ -168,7 +169,7 @@ TEST_F(LocalStoreTest, UnacknowledgedPurchasesAreDeliveredAgainAfterARestart) {
   {
     auto store = Make();
     Listener game(*store);
-    store->Initialize(kCatalogue, game);
+    store->Initialize(Catalogue(), game);
     Run();
     store->InitiatePurchase("shop.gold240");
     store->Confirm();
@@ -180,7 +181,7 @@ TEST_F(LocalStoreTest, UnacknowledgedPurchasesAreDeliveredAgainAfterARestart) {
   }
   auto store = Make();
   Listener game(*store);
-  store->Initialize(kCatalogue, game);
+  store->Initialize(Catalogue(), game);
   Run();
   EXPECT_EQ(game.processed, (std::vector<std::string>{"LOCAL.20260301093000.1", "LOCAL.20260301093000.2"}));
   EXPECT_EQ(store->OpenTransactions(), 0U);
@@ -194,7 +195,7 @@ TEST_F(LocalStoreTest, UnacknowledgedPurchasesAreDeliveredAgainAfterARestart) {
 TEST_F(LocalStoreTest, ADeferredPurchaseIsGrantedOnlyOnceItsPaymentArrives) {
   auto store = Make();
   Listener game(*store);
-  store->Initialize(kCatalogue, game);
+  store->Initialize(Catalogue(), game);
   Run();
   store->SetNextAnswer(StoreAnswer::kDefer);
   store->InitiatePurchase("shop.gold240");
@@ -213,7 +214,7 @@ TEST_F(LocalStoreTest, AnUnreadableTransactionsFileIsMovedAsideNotOverwritten) {
   ASSERT_TRUE(WriteFileAtomically(folder.path() / "store-transactions.json", "{\"next\": \"x\"}"));
   auto store = Make();
   Listener game(*store);
-  store->Initialize(kCatalogue, game);
+  store->Initialize(Catalogue(), game);
   Run();
   EXPECT_EQ(game.initialized, 1);
   EXPECT_EQ(Read("store-transactions.json.unreadable"), "{\"next\": \"x\"}");
