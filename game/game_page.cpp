@@ -172,8 +172,9 @@ void GamePage::Update() {
 }
 
 bool GamePage::GridTakesInput() const {
-  return flow_.stateback == 1 && !completion_->State().dialogOpen && W("shopPage") != nullptr &&
-         !W("shopPage")->Active() && !W("kovaPanel")->Active() && gridView_.grid.CellCount() > 0;
+  return flow_.stateback == 1 && !completion_->State().dialogOpen && !store_->CoversGrid() &&
+         !offers_->CoversGrid() && W("shopPage") != nullptr && !W("shopPage")->Active() &&
+         !W("kovaPanel")->Active() && gridView_.grid.CellCount() > 0;
 }
 
 bool GamePage::PanelTookBack() {

@@ -36,6 +36,14 @@ void OfferIAP::RegisterHandlers(shell::ButtonBinder& binder) {
   binder.Add("OneTimeOfferCloseButtonClick", [this] { OneTimeOfferCloseButtonClick(); });
 }
 
+bool OfferIAP::CoversGrid() const {
+  for (std::string_view panel : {"iapOfferPanel", "oneTimeOfferPanel"}) {
+    const engine::Node* node = W(panel);
+    if (node != nullptr && node->Active()) return true;
+  }
+  return false;
+}
+
 void OfferIAP::CheckOffer() {
   const std::string language = Save().getUserLanguage();
   shop::OfferCheckInput input;

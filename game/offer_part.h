@@ -61,6 +61,8 @@ class OfferIAP final : public GamePart {
   void AddState(engine::JsonObjectWriter& json) const override;
   [[nodiscard]] std::span<const std::string_view> WidgetNames() const override { return kWidgets; }
 
+  // An offer's pop-up or the one-time offer is up: nothing under it takes a swipe.
+  [[nodiscard]] bool CoversGrid() const;
   void CheckOffer();
   void GetShopPageOffers();
   // Makes the offer of product `no` ("00" … "07"): OfferShuffleKit() and its seven twins.

@@ -42,6 +42,8 @@ class StoreIAP final : public GamePart, public services::PurchaseListener {
   void AddState(engine::JsonObjectWriter& json) const override;
   [[nodiscard]] std::span<const std::string_view> WidgetNames() const override { return kWidgets; }
 
+  // The store's confirmation is up: nothing under it takes a swipe.
+  [[nodiscard]] bool CoversGrid() const { return confirmationShown_; }
   void InitializePurchasing();
   [[nodiscard]] bool IsInitialized() const { return initialized_; }
   void SetAdPrice();
