@@ -80,7 +80,8 @@ def store_state(save_tool, folder):
 def main():
     pelorine, save_tool, resources, work = sys.argv[1:5]
     repeats = int(sys.argv[5]) if len(sys.argv) > 5 else 100
-    rng = random.Random(int(sys.argv[6]) if len(sys.argv) > 6 else time.time_ns())
+    seed = int(sys.argv[6]) if len(sys.argv) > 6 else time.time_ns() % 1000000
+    rng = random.Random(seed)
     source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     folder = os.path.join(work, "kill")
 
@@ -117,10 +118,10 @@ def main():
         granted = (state["coins"] - START_COINS) // PRICE_COINS
         left = read_json(os.path.join(folder, "store-transactions.json"), {"open": []})["open"]
         if state["coins"] != START_COINS + PRICE_COINS * len(taken) or left:
-            sys.exit(f"kill_grants: repeat {i}: the store took {len(taken)} purchases, "
+            sys.exit(f"kill_grants: seed {seed}, repeat {i}: the store took {len(taken)} purchases, "
                      f"{state['coins']} coins after the restart, {len(left)} left open")
         grants += granted
-    print(f"kill_grants: {repeats} kills, {grants} grants for {grants} purchases taken, none lost or doubled; "
+    print(f"kill_grants: seed {seed}, {repeats} kills, {grants} grants for {grants} purchases taken, none lost or doubled; "
           + ", ".join(f"{k}: {v}" for k, v in moments.items()))
 
 
