@@ -9,6 +9,7 @@
 #include "app/script_runner.h"
 #include "core/grid_checks.h"
 #include "game/game_page.h"
+#include "shop/offer_rules.h"
 
 namespace pelorine::app {
 namespace {
@@ -91,14 +92,22 @@ Status Bot::Do(const std::string& script) {
 
 // The button that moves the flow on from a dialog or the home panel, if any.
 std::string Bot::NextTap() const {
+  // An offer's pop-up is closed (it closes over half a second; no second tap meanwhile).
+  for (const shop::OfferProduct& offer : shop::kOfferProducts) {
+    const engine::Node* panel = engine_.FindNode(offer.popupPanel);
+    if (panel != nullptr && panel->ActiveInHierarchy() && panel->scale.x >= 1) {
+      return std::string(offer.closeButton);
+    }
+  }
+  if (Shown("oneTimeOfferPanel")) return "oneTimeOfferCloseButton";
   if (Shown("successSonPanel")) return "completeRestartButton";
   if (Shown("claimPanel") && Shown("claimCollectButton") &&
       engine_.FindNode("claimCollectButton")->interactable) {
     return "claimCollectButton";
   }
   if (Shown("successPanel") && Shown("completeNextButton")) return "completeNextButton";
-  for (const char* name : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
-                           "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+  for (const char* name :
+       {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel", "dailyUnlockPanel"}) {
     if (Shown(name)) return std::string(name) + "/" + name + "Window/placeholderContinueButton";
   }
   if (Shown("homePanel") && Shown("startButton")) return "startButton";
@@ -120,7 +129,7 @@ Status Bot::Play(int levels) {
              << owner_.Manager().getUserCoin(page->user_language()) << " coins, " << moves_
              << " moves checked\n";
       }
-    } else if (page != nullptr && page->ReadyForSwipe()) {
+    } else if (page != nullptr && page->ReadyForSwipe() && !Shown("iapOfferPanel")) {
       if (auto s = Move(*page); !s) return s;
     } else {
       acted = false;

@@ -261,7 +261,7 @@ TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
     for (const std::string_view name : table) EXPECT_NE(engine.FindNode(name), nullptr) << name;
   }
   for (const char* panel : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
-                            "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+                            "dailyUnlockPanel"}) {
     EXPECT_NE(engine.FindNode(panel)->Find("placeholderContinueButton"), nullptr) << panel;
   }
   engine::Node& canvas = *engine.FindNode("Canvas");

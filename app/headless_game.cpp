@@ -38,7 +38,14 @@ Status HeadlessGame::Play(std::string_view script) {
   if (!commands) return commands.error();
   std::ostringstream out;
   ScriptRunner runner(*engine_, &clock_, out);
-  return runner.Run(*commands);
+  // No start-up scene here to hand the services' answers over: they are
+  // handed over after each command.
+  services_.context.callbacks->RunPending();
+  for (const ScriptCommand& command : *commands) {
+    if (auto ran = runner.Run(std::span(&command, 1)); !ran) return ran;
+    services_.context.callbacks->RunPending();
+  }
+  return Ok();
 }
 
 void HeadlessGame::Settle() {

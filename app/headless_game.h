@@ -50,6 +50,9 @@ class HeadlessGame {
   // The draw list of the last frame.
   [[nodiscard]] const engine::DrawList& LastFrame() const { return backend_.LastFrame(); }
   base::VirtualClock& Clock() { return clock_; }
+  // The local store the game buys from.
+  services::LocalPurchaseService& Store() { return *services_.store; }
+  services::StandInAdService& Ads() { return *services_.ads; }
   UsersDbOwner& Owner() { return *owner_; }
   [[nodiscard]] const std::filesystem::path& Folder() const { return folder_.path(); }
   // Every line the services logged.

@@ -57,7 +57,7 @@ Result<std::string> ReadScript(const std::string& file) {
 // What the command line asked for, checked.
 struct Options {
   bool headless = false;
-  std::string scriptFile, dataDir, resourcesDir, remoteConfigFile, language;
+  std::string scriptFile, dataDir, resourcesDir, remoteConfigFile, storeFile, language;
   std::optional<std::uint64_t> seed;
   int autoplay = 0;
   int autoplayFrom = 1;            // the saved level the bot starts from
@@ -79,6 +79,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   cli.add_option("--seed", o.seed, "Fix every random source");
   cli.add_option("--remote-config", o.remoteConfigFile, "JSON object of remote configuration values")
       ->check(CLI::ExistingFile);
+  cli.add_option("--store", o.storeFile, "Catalogue and prices of the local store (default: the data folder's store.json)");
   cli.add_option("--lang", o.language, "Device language for a first run (two letters)");
   cli.add_option("--autoplay", o.autoplay, "Play N levels by themselves")->check(CLI::NonNegativeNumber);
   cli.add_option("--autoplay-from", o.autoplayFrom, "Level the autoplay starts from (default 1)")
@@ -146,6 +147,7 @@ services::DesktopServices MakeServices(const Options& o, const engine::EngineCon
   services::DesktopServiceOptions serviceOptions;
   serviceOptions.dataFolder = config.dataFolder;
   if (!o.remoteConfigFile.empty()) serviceOptions.remoteConfigFile = o.remoteConfigFile;
+  if (!o.storeFile.empty()) serviceOptions.storeFile = o.storeFile;
   serviceOptions.seed = config.seed;
   serviceOptions.resourceRoots = config.resourceRoots;
   serviceOptions.ads.consentRulesApply = o.adsConsentRules;

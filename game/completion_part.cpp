@@ -126,6 +126,11 @@ void CompletionPart::completeNextButtonClick() {
   }
 }
 
+void CompletionPart::showOneTimeOffer() {
+  state_.dialogOpen = false;
+  Page().showOneTimeOffer();
+}
+
 // Panels of later features stand in as a title and a button that goes on.
 void CompletionPart::NextChainPanel(std::string_view panel) {
   Show(W("successPanel"), false);

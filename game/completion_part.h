@@ -80,7 +80,7 @@ class CompletionPart final : public GamePart {
 
   // Panels of later parts stand in for the gift, rate-us, share, welcome,
   // daily-unlock and one-time-offer screens of the Next chain.
-  void showOneTimeOffer() { NextChainPanel("oneTimeOfferPanel"); }
+  void showOneTimeOffer();
   void showGift() { NextChainPanel("giftPanel"); }
   void showRateUs() { NextChainPanel("rateUsPanel"); }
   void showWhatsappShare() { NextChainPanel("whatsappSharePanel"); }

@@ -29,8 +29,11 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   keyboard_ = std::make_unique<KeyboardPart>(parts);
   ads_ = std::make_unique<AdsPart>(parts);
   notify_ = std::make_unique<Notify>(engine, context_, *this);
-  // Keys first: Escape drops a selection before it means back.
-  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), ads_.get()};
+  store_ = std::make_unique<StoreIAP>(parts);
+  offers_ = std::make_unique<OfferIAP>(parts);
+  // Keys first: Escape drops a selection before it means back; the store's confirmation before the rest.
+  levelParts_ = {keyboard_.get(),   store_.get(), offers_.get(), boosters_.get(),
+                 completion_.get(), shop_.get(),  ads_.get()};
 }
 
 GamePage::~GamePage() = default;
@@ -59,6 +62,7 @@ void GamePage::PlaySound(int channel, std::string_view clip) {
 
 void GamePage::Start() {
   nav_->Create();
+  shop_->Create();
   nav_->ReadPlayerState();
   // The navigation has just read the remote values; the economy stays as read for this scene.
   iapOptimized_ = nav_->State().remote.iapOptimized == 1;
@@ -69,6 +73,7 @@ void GamePage::Start() {
       context_.services.log->Warning("No handler " + missing.handler.name + " for button " + missing.button);
     }
   }
+  store_->InitializePurchasing();
   LoadContent();
   SetTexts();
   SetCoinText();
@@ -195,8 +200,9 @@ void GamePage::Update() {
 }
 
 bool GamePage::GridTakesInput() const {
-  return flow_.stateback == 1 && !completion_->State().dialogOpen && W("shopPage") != nullptr &&
-         !W("shopPage")->Active() && !W("kovaPanel")->Active() && gridView_.grid.CellCount() > 0;
+  return flow_.stateback == 1 && !completion_->State().dialogOpen && !store_->CoversGrid() &&
+         !offers_->CoversGrid() && W("shopPage") != nullptr && !W("shopPage")->Active() &&
+         !W("kovaPanel")->Active() && gridView_.grid.CellCount() > 0;
 }
 
 bool GamePage::PanelTookBack() {
@@ -261,6 +267,8 @@ std::string GamePage::StateJson() {
   completion_->AddState(json);
   nav_->AddState(json);
   keyboard_->AddState(json);
+  store_->AddState(json);
+  offers_->AddState(json);
   return json.Str();
 }
 

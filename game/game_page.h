@@ -27,8 +27,10 @@
 #include "game/keyboard_part.h"
 #include "game/level_flow.h"
 #include "game/notify.h"
+#include "game/offer_part.h"
 #include "game/quote_view.h"
 #include "game/shop_part.h"
+#include "game/store_part.h"
 #include "save/save_hooks.h"
 #include "shell/home_navigation.h"
 
@@ -82,6 +84,12 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   engine::Task DialogSuccess(float delaytime) { return completion_->DialogSuccess(delaytime); }
   void OpenShop() { shop_->OpenShop(); }
 
+  // The store and the limited-time offers.
+  [[nodiscard]] StoreIAP& Store() const { return *store_; }
+  void CheckOffer() { offers_->CheckOffer(); }
+  void GetShopPageOffers() { offers_->GetShopPageOffers(); }
+  void showOneTimeOffer() { offers_->showOneTimeOffer(); }
+
   // Ads: rewarded videos by purpose, and the banner's height.
   [[nodiscard]] AdsPart& Ads() const { return *ads_; }
 
@@ -110,8 +118,9 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // Home, settings, languages and the back key.
   [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
   // Every part, for the sweeps of tests.
-  [[nodiscard]] std::array<const shell::ScenePart*, 5> Parts() const {
-    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), nav_.get()};
+  [[nodiscard]] std::array<const shell::ScenePart*, 7> Parts() const {
+    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(),
+            nav_.get(),      store_.get(),    offers_.get()};
   }
   // Every button of the scene, bound once by the naming rule at start.
   [[nodiscard]] const shell::ButtonBinder::Outcome& Bindings() const { return bindings_; }
@@ -215,9 +224,11 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   std::unique_ptr<KeyboardPart> keyboard_;
   std::unique_ptr<AdsPart> ads_;
   std::unique_ptr<Notify> notify_;
+  std::unique_ptr<StoreIAP> store_;
+  std::unique_ptr<OfferIAP> offers_;
   // The parts of the level, in the order they are asked for the back key and
   // told of a level or home; navigation comes after them.
-  std::array<shell::ScenePart*, 5> levelParts_{};
+  std::array<shell::ScenePart*, 7> levelParts_{};
 };
 
 }  // namespace pelorine::game

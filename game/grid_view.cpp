@@ -145,6 +145,7 @@ engine::Task GamePage::GetGrid(float time) {
       flow_.loadlevel == -1) {
     CheckAtLeastOneWord();
   }
+  if (gridView_.ilksefer == 1) CheckOffer();
 }
 
 void GamePage::AnimateMoves(const std::vector<core::TileMove>& moves, bool setsMovebitti) {

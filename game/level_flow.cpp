@@ -9,6 +9,7 @@
 #include "core/logo_list.h"
 #include "core/text_normalisation.h"
 #include "game/game_page.h"
+#include "shell/splash_screen.h"
 #include "texts/text_keys.h"
 
 namespace pelorine::game {
@@ -235,6 +236,9 @@ void GamePage::CheckLevelSolved() {
   if (flow_.loadlevel == -1 && flow_.loadPlayType == "normal" && flow_.levelbitti == 0) {
     Logged(save.updateUserLevel(language));
     ++flow_.levelcompletedsinceappopen;
+    // The offers count the levels of the whole run, across scene reloads.
+    if (auto* splash = GetEngine().FindController<shell::SplashScreen>())
+      ++splash->levelcompletedsinceappopen;
     const float played = static_cast<float>(GetEngine().Time()) - flow_.araReklamStartTime;
     if (played > 120 && save.getPurchasePremium() == 0 && flow_.userlevelno > 20) flow_.arareklam = 1;
     if (flow_.userlevelno == 8) GetUserData();

@@ -121,6 +121,23 @@ Status SaveManager::updateUserFreeHintIAP(int amount) {
   return Save();
 }
 
+Status SaveManager::grantPurchase(const PurchaseGrant& grant, std::string_view transactionId) {
+  Database_v1::Database before = db_;
+  for (auto& row : db_.userTable) {
+    Add(row.coin, grant.coins);
+    Add(row.free_search, grant.finders);
+    Add(row.free_shuffle, grant.shuffles);
+    Add(row.free_hint, grant.hints);
+  }
+  if (grant.premium) db_.premium = 1;
+  db_.strFeature3 = std::string(transactionId);
+  auto saved = protocol_.Save(db_);
+  if (saved.ok() && *saved == SaveOutcome::kSaved) return {};
+  db_ = std::move(before);
+  if (!saved.ok()) return saved.error();
+  return Fail("the grant of " + std::string(transactionId) + " was not saved");
+}
+
 Status SaveManager::updateUserSound() {
   db_.sound = Flipped(db_.sound);
   return Save();

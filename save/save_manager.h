@@ -8,6 +8,7 @@
 
 #include "base/local_clock.h"
 #include "save/offer_records.h"
+#include "save/purchase_grant.h"
 #include "save/records.h"
 #include "save/save_protocol.h"
 
@@ -40,6 +41,12 @@ class SaveManager {
   Status updateUserFreeSearchIAP(int amount);
   Status updateUserFreeShuffleIAP(int amount);
   Status updateUserFreeHintIAP(int amount);
+  // A purchase's whole grant and the id of its transaction in one save: on
+  // disk together or not at all (the record in memory is put back when the
+  // save does not land, a full disk included).
+  Status grantPurchase(const PurchaseGrant& grant, std::string_view transactionId);
+  // The transaction of the last grant ("" before any); kept in `strFeature3`.
+  [[nodiscard]] std::string lastGrantedTransaction() const { return db_.strFeature3.value_or(""); }
 
   // Device-wide settings.
   [[nodiscard]] int getUserSound() const { return db_.sound; }

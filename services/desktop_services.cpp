@@ -9,7 +9,6 @@
 #include "services/libnotify_poster.h"
 #include "services/log_crash_reporter.h"
 #include "services/unavailable_facebook_sign_in.h"
-#include "services/unavailable_purchase_service.h"
 
 namespace pelorine::services {
 
@@ -36,7 +35,12 @@ DesktopServices MakeDesktopServices(DesktopServiceOptions options) {
   services.ads = ads.get();
   c.ads = std::move(ads);
 
-  c.purchases = std::make_unique<UnavailablePurchaseService>(*c.callbacks);
+  LocalStoreSettings store{options.storeFile.value_or(options.dataFolder / kStoreFileName),
+                           options.storeFile.has_value(), options.dataFolder / kStoreTransactionsFileName,
+                           options.dataFolder / kReceiptsFileName};
+  auto purchases = std::make_unique<LocalPurchaseService>(std::move(store), *c.callbacks, *c.log, *c.clock);
+  services.store = purchases.get();
+  c.purchases = std::move(purchases);
   auto cloud = std::make_unique<InMemoryCloudPlayerData>(*c.callbacks, options.cloudReachable);
   services.cloud = cloud.get();
   c.cloud = std::move(cloud);

@@ -11,6 +11,7 @@
 #include "services/desktop_device_facilities.h"
 #include "services/desktop_notifications.h"
 #include "services/in_memory_cloud_player_data.h"
+#include "services/local_store.h"
 #include "services/process_launcher.h"
 #include "services/service_context.h"
 #include "services/stand_in_ad_service.h"
@@ -21,6 +22,8 @@ struct DesktopServiceOptions {
   std::filesystem::path dataFolder;
   // --remote-config FILE; otherwise the data folder's remote-config.json.
   std::optional<std::filesystem::path> remoteConfigFile;
+  // --store FILE; otherwise the data folder's store.json, else the built-in prices.
+  std::optional<std::filesystem::path> storeFile;
   // An empty consent file means the data folder's "ad-consent".
   StandInAdSettings ads;
   bool cloudReachable = false;
@@ -44,6 +47,7 @@ struct DesktopServices {
   StandInAdService* ads = nullptr;
   InMemoryCloudPlayerData* cloud = nullptr;
   DesktopNotifications* notifications = nullptr;
+  LocalPurchaseService* store = nullptr;
 };
 
 DesktopServices MakeDesktopServices(DesktopServiceOptions options);

@@ -7,6 +7,7 @@
 #include "services/remote_config_startup.h"
 #include "services/scratch_folder.h"
 #include "services/unavailable_facebook_sign_in.h"
+#include "services/unavailable_purchase_service.h"
 
 namespace pelorine::services {
 namespace {
@@ -103,8 +104,10 @@ TEST_F(DesktopServicesTest, SignInStoreAndCloudAnswerNotAvailable) {
     void OnDeferredPurchase(const ProductInfo& /*product*/) override {}
   } store;
   const std::vector<ProductDefinition> catalogue{{"vuz.aruzazurevav.adideravozovuro.gold240"}};
-  c.purchases->Initialize(catalogue, store);
-  EXPECT_FALSE(c.purchases->FindProduct(catalogue[0].id).has_value());
+  // The desktop ships the local store; a port without a store uses this one.
+  UnavailablePurchaseService purchases(*c.callbacks);
+  purchases.Initialize(catalogue, store);
+  EXPECT_FALSE(purchases.FindProduct(catalogue[0].id).has_value());
 
   std::optional<CloudError> cloudError;
   c.cloud->LoginWithDeviceId(

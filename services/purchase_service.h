@@ -53,8 +53,11 @@ class PurchaseService {
  public:
   virtual ~PurchaseService() = default;
 
-  // Declares the catalogue; the listener must outlive the service's answers.
+  // Declares the catalogue; the listener must outlive the service's answers
+  // or be detached. A second call (the scene reloaded) takes the new listener.
   virtual void Initialize(std::span<const ProductDefinition> products, PurchaseListener& listener) = 0;
+  // The listener is going away: nothing more is delivered to it.
+  virtual void Detach(const PurchaseListener& listener) = 0;
   [[nodiscard]] virtual std::optional<ProductInfo> FindProduct(std::string_view id) const = 0;
   virtual void InitiatePurchase(std::string_view id) = 0;
   // The store accepted the purchase but payment is still to come.

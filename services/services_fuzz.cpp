@@ -1,5 +1,6 @@
 // Fuzz target for the services' parsers of outside bytes: the remote
-// configuration file, web addresses and the JSON-line escaper. Each property
+// configuration file, the local store's catalogue, web addresses and the
+// JSON-line escaper. Each property
 // that must hold aborts when it does not.
 #include <simdjson.h>
 
@@ -11,6 +12,7 @@
 
 #include "services/file_remote_config.h"
 #include "services/json_text.h"
+#include "services/local_store.h"
 #include "services/web_address.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -20,6 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto values = FileRemoteConfig::Parse(input); values) {
     for (const auto& [key, value] : values.value()) {
       if (value < INT32_MIN || value > INT32_MAX) std::abort();
+    }
+  }
+
+  // A catalogue that parses has a currency code and only decimal prices.
+  if (const auto catalogue = LocalPurchaseService::ParseCatalogue(input); catalogue) {
+    if (catalogue->currency.size() != 3) std::abort();
+    for (const auto& [product, price] : catalogue->prices) {
+      if (price.empty() || price.find_first_not_of("0123456789.") != std::string::npos) std::abort();
     }
   }
 

@@ -14,7 +14,12 @@ class UnavailablePurchaseService final : public PurchaseService {
 
   void Initialize(std::span<const ProductDefinition> /*products*/, PurchaseListener& listener) override {
     listener_ = &listener;
-    poster_.Post([this] { listener_->OnInitializeFailed(PurchaseInitFailure::kPurchasingUnavailable); });
+    poster_.Post([this] {
+      if (listener_ != nullptr) listener_->OnInitializeFailed(PurchaseInitFailure::kPurchasingUnavailable);
+    });
+  }
+  void Detach(const PurchaseListener& listener) override {
+    if (listener_ == &listener) listener_ = nullptr;
   }
   [[nodiscard]] std::optional<ProductInfo> FindProduct(std::string_view /*id*/) const override {
     return std::nullopt;
@@ -22,7 +27,7 @@ class UnavailablePurchaseService final : public PurchaseService {
   void InitiatePurchase(std::string_view id) override {
     if (listener_ == nullptr) return;
     poster_.Post([this, product = ProductInfo{std::string(id), false, "", "", ""}] {
-      listener_->OnPurchaseFailed(product, PurchaseFailure::kPurchasingUnavailable);
+      if (listener_ != nullptr) listener_->OnPurchaseFailed(product, PurchaseFailure::kPurchasingUnavailable);
     });
   }
   [[nodiscard]] bool IsPurchaseDeferred(std::string_view /*id*/) const override { return false; }

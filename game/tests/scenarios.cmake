@@ -60,3 +60,10 @@ foreach(first RANGE 1 451 50)
   set_tests_properties(game_autoplay_${first}_${last} PROPERTIES
     PASS_REGULAR_EXPRESSION "50 levels played, [0-9]+ moves, every check passed")
 endforeach()
+
+# The game killed with SIGKILL at random moments while it buys, then started
+# again: every purchase the store took is granted exactly once.
+add_test(NAME store_kill_grants
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/store/kill_grants.py $<TARGET_FILE:pelorine>
+    $<TARGET_FILE:pelorine-save> ${game_tests}/fixture ${CMAKE_CURRENT_BINARY_DIR}/store-kill 100)
+set_tests_properties(store_kill_grants PROPERTIES PASS_REGULAR_EXPRESSION "none lost or doubled")
