@@ -27,8 +27,9 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   shop_ = std::make_unique<ShopPart>(parts);
   keyboard_ = std::make_unique<KeyboardPart>(parts);
   ads_ = std::make_unique<AdsPart>(parts);
+  daily_ = std::make_unique<DailyPuzzlePart>(parts);
   // Keys first: Escape drops a selection before it means back.
-  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), ads_.get()};
+  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), ads_.get(), daily_.get()};
 }
 
 GamePage::~GamePage() = default;
@@ -233,6 +234,7 @@ std::string GamePage::StateJson() {
   completion_->AddState(json);
   nav_->AddState(json);
   keyboard_->AddState(json);
+  daily_->AddState(json);
   return json.Str();
 }
 

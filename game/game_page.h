@@ -21,6 +21,7 @@
 #include "game/ads_part.h"
 #include "game/booster_part.h"
 #include "game/completion_part.h"
+#include "game/daily_puzzle_part.h"
 #include "game/game_context.h"
 #include "game/grid_view.h"
 #include "game/keyboard_part.h"
@@ -79,6 +80,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   engine::Task BucketReward() { return boosters_->BucketReward(); }
   engine::Task DialogSuccess(float delaytime) { return completion_->DialogSuccess(delaytime); }
   void OpenShop() { shop_->OpenShop(); }
+  // The daily calendar.
+  [[nodiscard]] DailyPuzzlePart& Daily() const { return *daily_; }
 
   // Ads: rewarded videos by purpose, and the banner's height.
   [[nodiscard]] AdsPart& Ads() const { return *ads_; }
@@ -108,8 +111,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // Home, settings, languages and the back key.
   [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
   // Every part, for the sweeps of tests.
-  [[nodiscard]] std::array<const shell::ScenePart*, 5> Parts() const {
-    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), nav_.get()};
+  [[nodiscard]] std::array<const shell::ScenePart*, 6> Parts() const {
+    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), nav_.get(), daily_.get()};
   }
   // Every button of the scene, bound once by the naming rule at start.
   [[nodiscard]] const shell::ButtonBinder::Outcome& Bindings() const { return bindings_; }
@@ -209,9 +212,10 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   std::unique_ptr<ShopPart> shop_;
   std::unique_ptr<KeyboardPart> keyboard_;
   std::unique_ptr<AdsPart> ads_;
+  std::unique_ptr<DailyPuzzlePart> daily_;
   // The parts of the level, in the order they are asked for the back key and
   // told of a level or home; navigation comes after them.
-  std::array<shell::ScenePart*, 5> levelParts_{};
+  std::array<shell::ScenePart*, 6> levelParts_{};
 };
 
 }  // namespace pelorine::game

@@ -114,7 +114,8 @@ std::string DailyDateLabel(const texts::Localizable& lclz, std::string_view lang
   const std::string_view dayWord = lclz.getString(tk::kDaySp, language);
   // "ja" and "ko" have no table yet: without their day word they read as English does.
   if (IsOneOf(language, {"ja", "ko"}) && Missing(dayWord)) return DailyDateLabel("en", day, M, M, "");
-  return DailyDateLabel(language, day, M, GetMonthNameforSpecializedLanguages(lclz, language, month), dayWord);
+  return DailyDateLabel(language, day, M, GetMonthNameforSpecializedLanguages(lclz, language, month),
+                        dayWord);
 }
 
 }  // namespace pelorine::progress

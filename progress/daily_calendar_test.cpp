@@ -87,10 +87,10 @@ TEST(DailyDateLabel, EveryLanguageGroup) {
     std::string_view language, label;
   };
   const Case cases[] = {
-      {"en", "M 7"},  {"hu", "M 7"},  {"sv", "M 7"},   {"he", "M 7"},  {"ru", "7 S"},  {"uk", "7 S"},
-      {"pl", "7 S"},  {"el", "7 S"},  {"cs", "7. S"},  {"fi", "7. S"}, {"ja", "S7D"},  {"ko", "S7D"},
-      {"de", "7. M"}, {"no", "7. M"}, {"da", "7. M"},  {"sk", "7. M"}, {"sl", "7. M"}, {"sr", "7. M"},
-      {"lt", "S 7"},  {"tr", "7 M"},  {"fr", "7 M"},   {"ar", "7 M"},
+      {"en", "M 7"},  {"hu", "M 7"},  {"sv", "M 7"},  {"he", "M 7"},  {"ru", "7 S"},  {"uk", "7 S"},
+      {"pl", "7 S"},  {"el", "7 S"},  {"cs", "7. S"}, {"fi", "7. S"}, {"ja", "S7D"},  {"ko", "S7D"},
+      {"de", "7. M"}, {"no", "7. M"}, {"da", "7. M"}, {"sk", "7. M"}, {"sl", "7. M"}, {"sr", "7. M"},
+      {"lt", "S 7"},  {"tr", "7 M"},  {"fr", "7 M"},  {"ar", "7 M"},
   };
   for (const auto& c : cases) EXPECT_EQ(DailyDateLabel(c.language, 7, "M", "S", "D"), c.label) << c.language;
 }

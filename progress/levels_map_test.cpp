@@ -11,9 +11,9 @@ TEST(LevelsMap, GroupsPicturesAndRowsOfACatalogue) {
     std::int32_t first, last, pictures;
   };
   const Case cases[] = {
-      {1, 1003, 1, 15, 2},      {2, 1003, 16, 65, 5},     {3, 1003, 66, 115, 5},
+      {1, 1003, 1, 15, 2},      {2, 1003, 16, 65, 5},   {3, 1003, 66, 115, 5},
       {21, 1003, 966, 1003, 4},  // cut by the catalogue
-      {21, 1015, 966, 1015, 5},  {21, 966, 966, 966, 1},  {25, 5000, 1166, 1215, 5},
+      {21, 1015, 966, 1015, 5}, {21, 966, 966, 966, 1}, {25, 5000, 1166, 1215, 5},
   };
   for (const auto& c : cases) {
     const LevelRange range = GroupLevels(c.group, c.totallevel);
@@ -43,8 +43,8 @@ TEST(LevelsMap, WhereTheMapOpensForASavedLevel) {
     std::int32_t s, group, picture;
   };
   const Case cases[] = {
-      {1, 1, 1}, {5, 1, 1}, {6, 1, 2}, {15, 1, 2}, {16, 2, 1}, {25, 2, 1}, {26, 2, 2},
-      {47, 2, 4}, {65, 2, 5}, {66, 3, 1}, {1003, 21, 4}, {1016, 22, 1},
+      {1, 1, 1},  {5, 1, 1},  {6, 1, 2},  {15, 1, 2}, {16, 2, 1},    {25, 2, 1},
+      {26, 2, 2}, {47, 2, 4}, {65, 2, 5}, {66, 3, 1}, {1003, 21, 4}, {1016, 22, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GroupOfLevel(c.s), c.group) << c.s;

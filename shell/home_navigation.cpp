@@ -31,7 +31,7 @@ constexpr std::array<Addition, 9> kAdditions{{
     {"homeLevelsButton", "levelsButton", "homePanel"},
     {"homeSettings", "settingsPanel", ""},
     {"homeLanguage", "languagePanel", ""},
-    {"homeDailyPlaceholder", "dailyPuzzlePanel", ""},
+    {"dailyPuzzlePanel", "dailyPuzzlePanel", ""},
     {"homeLevelsPlaceholder", "levelsPanel", ""},
     {"homeCloudPlaceholder", "cloudSavePanel", ""},
     {"homeNoAds", "noAdsIapPanel", ""},

@@ -124,8 +124,7 @@ class HomeNavigation final : public ScenePart {
   void WhatsappShareNextButtonClick();
   void WhatsappShareCancelButtonClick();
 
-  // Placeholders until the daily puzzle and levels map exist.
-  void DailyPuzzleButtonClick() { OpenPlaceholder("dailyPuzzlePanel"); }
+  // A placeholder until the levels map exists.
   void LevelsButtonClick() { OpenPlaceholder("levelsPanel"); }
   // An overlay panel over home or the level: the top bar gives way to the back button.
   void OpenOverlay(std::string_view panel);
