@@ -28,8 +28,10 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   keyboard_ = std::make_unique<KeyboardPart>(parts);
   ads_ = std::make_unique<AdsPart>(parts);
   daily_ = std::make_unique<DailyPuzzlePart>(parts);
+  levelsMap_ = std::make_unique<LevelsMapPart>(parts);
   // Keys first: Escape drops a selection before it means back.
-  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), ads_.get(), daily_.get()};
+  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(),
+                 ads_.get(),      daily_.get(),    levelsMap_.get()};
 }
 
 GamePage::~GamePage() = default;
@@ -235,6 +237,7 @@ std::string GamePage::StateJson() {
   nav_->AddState(json);
   keyboard_->AddState(json);
   daily_->AddState(json);
+  levelsMap_->AddState(json);
   return json.Str();
 }
 

@@ -26,6 +26,7 @@
 #include "game/grid_view.h"
 #include "game/keyboard_part.h"
 #include "game/level_flow.h"
+#include "game/levels_map_part.h"
 #include "game/quote_view.h"
 #include "game/shop_part.h"
 #include "save/save_hooks.h"
@@ -82,6 +83,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void OpenShop() { shop_->OpenShop(); }
   // The daily calendar.
   [[nodiscard]] DailyPuzzlePart& Daily() const { return *daily_; }
+  // The levels map.
+  [[nodiscard]] LevelsMapPart& LevelsMap() const { return *levelsMap_; }
 
   // Ads: rewarded videos by purpose, and the banner's height.
   [[nodiscard]] AdsPart& Ads() const { return *ads_; }
@@ -111,8 +114,9 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // Home, settings, languages and the back key.
   [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
   // Every part, for the sweeps of tests.
-  [[nodiscard]] std::array<const shell::ScenePart*, 6> Parts() const {
-    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), nav_.get(), daily_.get()};
+  [[nodiscard]] std::array<const shell::ScenePart*, 7> Parts() const {
+    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(),
+            nav_.get(),      daily_.get(),    levelsMap_.get()};
   }
   // Every button of the scene, bound once by the naming rule at start.
   [[nodiscard]] const shell::ButtonBinder::Outcome& Bindings() const { return bindings_; }
@@ -213,9 +217,10 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   std::unique_ptr<KeyboardPart> keyboard_;
   std::unique_ptr<AdsPart> ads_;
   std::unique_ptr<DailyPuzzlePart> daily_;
+  std::unique_ptr<LevelsMapPart> levelsMap_;
   // The parts of the level, in the order they are asked for the back key and
   // told of a level or home; navigation comes after them.
-  std::array<shell::ScenePart*, 6> levelParts_{};
+  std::array<shell::ScenePart*, 7> levelParts_{};
 };
 
 }  // namespace pelorine::game

@@ -32,7 +32,7 @@ constexpr std::array<Addition, 9> kAdditions{{
     {"homeSettings", "settingsPanel", ""},
     {"homeLanguage", "languagePanel", ""},
     {"dailyPuzzlePanel", "dailyPuzzlePanel", ""},
-    {"homeLevelsPlaceholder", "levelsPanel", ""},
+    {"levelsPanel", "levelsPanel", ""},
     {"homeCloudPlaceholder", "cloudSavePanel", ""},
     {"homeNoAds", "noAdsIapPanel", ""},
     {"homeForceUpdate", "forceUpdatePanel", ""},

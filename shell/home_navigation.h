@@ -124,8 +124,6 @@ class HomeNavigation final : public ScenePart {
   void WhatsappShareNextButtonClick();
   void WhatsappShareCancelButtonClick();
 
-  // A placeholder until the levels map exists.
-  void LevelsButtonClick() { OpenPlaceholder("levelsPanel"); }
   // An overlay panel over home or the level: the top bar gives way to the back button.
   void OpenOverlay(std::string_view panel);
   // The overlay goes and the top bar comes back as home or the level had it.

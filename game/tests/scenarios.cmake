@@ -90,3 +90,8 @@ game_scenario_case(daily_milestone_20 daily_milestone "200 20 2 2" ${daily_fixtu
   "SOLVED=1/3 2/3 3/3 4/3 5/3 6/3 7/3 8/3 9/3 10/3 11/3 12/3 13/3 14/3 15/3 16/3 17/3 18/3 19/3|CLOCK=2026-03-25T10:00|AMOUNT=100|COINS=300|EVENT=DAILY_PUZZLE_20GUN")
 game_scenario_case(daily_milestone_all daily_milestone "200 20 2 2" ${daily_fixture}
   "SOLVED=1/2 2/2 3/2 4/2 5/2 6/2 7/2 8/2 9/2 10/2 11/2 12/2 13/2 14/2 15/2 16/2 17/2 18/2 19/2 20/2 21/2 22/2 23/2 24/2 25/2 26/2 27/2|CLOCK=2027-02-28T10:00|AMOUNT=500|COINS=700|EVENT=DAILY_PUZZLE_30GUN")
+game_scenario(levels_map_first "200 1 2 2" ${daily_fixture})
+game_scenario(levels_map_replay "200 16 2 2" ${daily_fixture})
+game_scenario(levels_map_picture "200 47 2 2" ${daily_fixture})
+game_scenario(levels_map_end "200 1003 2 2" ${daily_fixture})
+game_scenario(levels_map_back "200 47 2 2" ${daily_fixture})
