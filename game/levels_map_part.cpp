@@ -3,6 +3,7 @@
 #include "game/levels_map_part.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/logo_list.h"
 #include "game/game_page.h"
@@ -15,7 +16,9 @@ namespace {
 constexpr std::string_view kLockedPicture = "images/locked_level";
 constexpr std::string_view kCurrentBack = "images/level_number_back_secili";
 constexpr std::string_view kLevelBack = "images/level_number_back";
-constexpr float kRowGap = 20, kNameHeight = 170, kPicturesHeight = 240, kLevelRowHeight = 164;
+// kBottomRoom: the last rows can scroll clear of the centre button.
+constexpr float kBottomRoom = 180, kRowGap = 20, kNameHeight = 170, kPicturesHeight = 240,
+                kLevelRowHeight = 164;
 
 void Show(engine::Node* node, bool shown) {
   if (node != nullptr) node->SetActive(shown);
@@ -76,6 +79,7 @@ void LevelsMapPart::DestroyLevelsMap() {
   levelsPanelList.clear();
   cityImagePanel = {};
   openGroup_ = selectedPicture_ = 0;
+  snapPending_ = false;
 }
 
 void LevelsMapPart::DestroyLevelRows() {
@@ -174,10 +178,11 @@ engine::Task LevelsMapPart::CityButtonClick(std::int32_t c) {
     button->onClick = [this, c, p] { StartTask(CityPanelButtonClick(c, p)); };
   }
   openGroup_ = c;
+  snapPending_ = true;
   StartTask(CityPanelButtonClick(c, progress::SelectedPicture(c, s, total)));
   Show(city.CityImagesPanel, true);
   LayOutMap();
-  SnapTo(*levelsPanelList[static_cast<std::size_t>(std::max(c - 1, 1) - 1)].root);
+  SnapToGroup(c);
 }
 
 engine::Task LevelsMapPart::CityPanelButtonClick(std::int32_t c, std::int32_t p) {
@@ -212,6 +217,7 @@ engine::Task LevelsMapPart::CityPanelButtonClick(std::int32_t c, std::int32_t p)
       Show(row.LevelCheckedImages[i], state == progress::LevelState::Done);
       if (engine::Node* back = row.LevelImages[i]) {
         back->image.sprite = state == progress::LevelState::Current ? kCurrentBack : kLevelBack;
+        back->image.color.a = state == progress::LevelState::Locked ? 110 : 255;  // locked levels fade
       }
       if (engine::Node* button = row.LevelPanels[i]) {
         button->Rename("levelButton" + std::to_string(L));
@@ -224,6 +230,8 @@ engine::Task LevelsMapPart::CityPanelButtonClick(std::int32_t c, std::int32_t p)
   selectedPicture_ = p;
   Show(city.CityLevelsPanel, true);
   LayOutMap();
+  // Opening a group snaps once its rows are in, so the last group's rows come into view too.
+  if (std::exchange(snapPending_, false)) SnapToGroup(c);
 }
 
 void LevelsMapPart::CenterButtonClick() {
@@ -248,7 +256,7 @@ void LevelsMapPart::LayOutMap() {
     city.root->SetSize({city.root->Size().x, height});
     y += height + kRowGap;
   }
-  content->SetSize({content->Size().x, y});
+  content->SetSize({content->Size().x, y + kBottomRoom});
   content->MarkLayoutDirty();
 }
 
@@ -260,6 +268,11 @@ void LevelsMapPart::SnapTo(const engine::Node& target) {
   const float overflow = std::max(0.0f, content->Size().y - view->RectSize().y);
   const float to = std::clamp(-target.anchoredPosition.y, 0.0f, overflow);
   AnchorMoveTo(*content, {content->anchoredPosition.x, to}, 0.25f).SetEase(engine::Ease::OutCubic);
+}
+
+// The opened group sits just below the row before it (group 1: at the top).
+void LevelsMapPart::SnapToGroup(std::int32_t c) {
+  SnapTo(*levelsPanelList[static_cast<std::size_t>(std::max(c - 1, 1) - 1)].root);
 }
 
 void LevelsMapPart::AddState(engine::JsonObjectWriter& json) const {

@@ -72,11 +72,13 @@ class LevelsMapPart final : public GamePart {
   void DestroyLevelRows();
   // The rows stack from the top of the content, each as tall as what it shows.
   void LayOutMap();
+  void SnapToGroup(std::int32_t c);
 
   std::vector<CityClass> levelsPanelList;
   CityImage cityImagePanel;
   std::vector<CityRow> cityRowPanelList;
   std::int32_t openGroup_ = 0, selectedPicture_ = 0;
+  bool snapPending_ = false;
   int generation_ = 0;
 };
 
