@@ -17,7 +17,7 @@ namespace pelorine::engine {
 class UiPointer {
  public:
   static constexpr float kDragThreshold = 20;  // canvas units
-  static constexpr float kWheelStep = 1800;    // canvas units per second a wheel notch adds
+  static constexpr float kWheelStep = 1200;    // canvas units per second a wheel notch adds
   static constexpr float kFlingStop = 40;      // canvas units per second: slower glides stop
 
   // `roots` in drawing order (later ones on top); `dt` seconds since the last frame.

@@ -270,6 +270,22 @@ void LevelsMapPart::SnapTo(const engine::Node& target) {
   AnchorMoveTo(*content, {content->anchoredPosition.x, to}, 0.25f).SetEase(engine::Ease::OutCubic);
 }
 
+void LevelsMapPart::Update() {
+  if (levelsPanelList.empty()) return;
+  const engine::Node* view = W("levelsScrollView");
+  const engine::Node* content = W("levelsContent");
+  if (view == nullptr || content == nullptr || !view->ActiveInHierarchy()) return;
+  // Half a view of margin on each side: a glide or a snap never shows a gap.
+  const float height = view->RectSize().y;
+  const float top = content->anchoredPosition.y - height / 2,
+              bottom = content->anchoredPosition.y + height * 1.5f;
+  for (const CityClass& city : levelsPanelList) {
+    const float rowTop = -city.root->anchoredPosition.y;
+    const bool near = rowTop < bottom && rowTop + city.root->Size().y > top;
+    if (city.root->Active() != near) city.root->SetActive(near);
+  }
+}
+
 // The opened group sits just below the row before it (group 1: at the top).
 void LevelsMapPart::SnapToGroup(std::int32_t c) {
   SnapTo(*levelsPanelList[static_cast<std::size_t>(std::max(c - 1, 1) - 1)].root);

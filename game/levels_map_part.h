@@ -51,6 +51,8 @@ class LevelsMapPart final : public GamePart {
   void RegisterHandlers(shell::ButtonBinder& binder) override;
   void OnLevelStart() override;
   void OnHome() override { DestroyLevelsMap(); }
+  // Rows far outside the view are not drawn: a long map costs a window what a short one does.
+  void Update() override;
   void AddState(engine::JsonObjectWriter& json) const override;
   [[nodiscard]] std::span<const std::string_view> WidgetNames() const override { return kWidgets; }
 
@@ -62,6 +64,10 @@ class LevelsMapPart final : public GamePart {
   void SnapTo(const engine::Node& target);
   // Closing the map: its rows go, and a build in progress stops.
   void DestroyLevelsMap();
+
+  // What benchmarks and tests read: the group rows built, and the group open (0: none yet).
+  [[nodiscard]] std::size_t GroupRowCount() const { return levelsPanelList.size(); }
+  [[nodiscard]] std::int32_t OpenGroup() const { return openGroup_; }
 
  private:
   [[nodiscard]] int& levelspanelflag() const;
