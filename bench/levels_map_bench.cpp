@@ -28,8 +28,7 @@ using namespace pelorine;  // NOLINT(google-build-using-namespace)
 
 // An English catalogue of `records` two-word levels in a folder of its own.
 std::filesystem::path WriteCatalogue(int records) {
-  const auto root =
-      std::filesystem::temp_directory_path() / ("pelorine-map-bench-" + std::to_string(records));
+  auto root = std::filesystem::temp_directory_path() / ("pelorine-map-bench-" + std::to_string(records));
   std::filesystem::create_directories(root / "database");
   std::ofstream out(root / "database" / "LogoListEN.json");
   out << R"({"logosarray":[)";

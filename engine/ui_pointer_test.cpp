@@ -49,6 +49,18 @@ class UiPointerTest : public ::testing::Test {
     Node* const roots[] = {root.get()};
     ui.Update(in, canvas, roots);
   }
+  // A 600 × 400 view low on the screen, its content `height` tall and hung from its top.
+  Node& AddScrollView(float height) {
+    Node& view = root->AddChild(std::make_unique<Node>("levelsScroll", NodeKind::ScrollView));
+    view.SetSize({600, 400});
+    view.anchoredPosition = {0, -800};
+    Node& content = view.AddChild(std::make_unique<Node>("content", NodeKind::Group));
+    content.anchorMin = {0, 1};
+    content.anchorMax = {1, 1};
+    content.pivot = {0.5f, 1};
+    content.SetSize({0, height});
+    return view;
+  }
   void Tap(Vec2 down, Vec2 up) {
     Frame(PointerChange::Down, down);
     Frame(PointerChange::Up, up);
@@ -154,14 +166,8 @@ TEST_F(UiPointerTest, KeyPressesAndFocusReachOnlyWhatATapWould) {
 }
 
 TEST_F(UiPointerTest, DraggingAScrollViewScrollsWithinItsContentAndCancelsTheClick) {
-  Node& view = root->AddChild(std::make_unique<Node>("levelsScroll", NodeKind::ScrollView));
-  view.SetSize({600, 400});
-  view.anchoredPosition = {0, -800};
-  Node& content = view.AddChild(std::make_unique<Node>("content", NodeKind::Group));
-  content.anchorMin = {0, 1};
-  content.anchorMax = {1, 1};
-  content.pivot = {0.5f, 1};
-  content.SetSize({0, 1000});
+  Node& view = AddScrollView(1000);
+  Node& content = *view.Children().front();
   Node& row = content.AddChild(std::make_unique<Node>("levelButton", NodeKind::Button));
   row.SetSize({600, 200});
   row.onClick = [this] { ++clicks; };
@@ -182,14 +188,8 @@ TEST_F(UiPointerTest, DraggingAScrollViewScrollsWithinItsContentAndCancelsTheCli
 // A quick release glides on, slower each frame, and stops at the content's
 // end; a new press stops a glide at once; the wheel scrolls the view under it.
 TEST_F(UiPointerTest, AScrollViewGlidesAfterAFlingAndTakesTheWheel) {
-  Node& view = root->AddChild(std::make_unique<Node>("levelsScroll", NodeKind::ScrollView));
-  view.SetSize({600, 400});
-  view.anchoredPosition = {0, -800};
-  Node& content = view.AddChild(std::make_unique<Node>("content", NodeKind::Group));
-  content.anchorMin = {0, 1};
-  content.anchorMax = {1, 1};
-  content.pivot = {0.5f, 1};
-  content.SetSize({0, 5000});
+  Node& view = AddScrollView(5000);
+  Node& content = *view.Children().front();
   canvas.Layout(*root);
   const Vec2 inView = view.WorldPosition();
   Frame(PointerChange::Down, inView);

@@ -133,7 +133,7 @@ engine::Task DailyPuzzlePart::AddMonthPanel() {
   const bool noPuzzle = !todaySolved && !HasPuzzle(today);
   Show(W("dailyNoPuzzleText"), noPuzzle);
   SetText(W("dailyNoPuzzleText"), Text(texts::text_keys::kDailyNoPuzzle));
-  Enable(W("dailyPuzzlePlayButton"), !noPuzzle);
+  if (noPuzzle) Show(W("dailyPuzzlePlayButton"), false);  // a button that could do nothing is not shown
 
   engine::Node* calendar = W("dailyCalendarPanel");
   if (calendar == nullptr) co_return;

@@ -146,7 +146,11 @@ void GamePage::Update() {
   // 3. An interstitial closed.
   if (flow_.isAdClosed == 1) {
     flow_.isAdClosed = 0;
-    StartTask(completion_->DialogSuccess(words_.bulunan_kelimelerList.empty() ? 0.2f : 1.2f));
+    if (flow_.loadPlayType == "daily") {
+      StartTask(completion_->DialogSuccessDailyPuzzle(0.2f));
+    } else {
+      StartTask(completion_->DialogSuccess(words_.bulunan_kelimelerList.empty() ? 0.2f : 1.2f));
+    }
   }
   // 4. Idle nudge.
   flow_.elapsedTime = time - flow_.startTime;

@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view kLockedPicture = "images/locked_level";
 constexpr std::string_view kCurrentBack = "images/level_number_back_secili";
 constexpr std::string_view kLevelBack = "images/level_number_back";
+constexpr engine::Color kLockedText{195, 203, 224, 255};  // light on the faded back, still readable
 // kBottomRoom: the last rows can scroll clear of the centre button.
 constexpr float kBottomRoom = 180, kRowGap = 20, kNameHeight = 170, kPicturesHeight = 240,
                 kLevelRowHeight = 164;
@@ -214,6 +215,9 @@ engine::Task LevelsMapPart::CityPanelButtonClick(std::int32_t c, std::int32_t p)
       row.LevelCheckedImages[i] = Child(**made, "LevelCheckedImage" + n);
       SetText(row.LevelTexts[i], std::to_string(L));
       const progress::LevelState state = progress::StateOfLevel(L, s);
+      if (engine::Node* text = row.LevelTexts[i]; text != nullptr && state == progress::LevelState::Locked) {
+        text->TextColor() = kLockedText;
+      }
       Show(row.LevelCheckedImages[i], state == progress::LevelState::Done);
       if (engine::Node* back = row.LevelImages[i]) {
         back->image.sprite = state == progress::LevelState::Current ? kCurrentBack : kLevelBack;

@@ -36,21 +36,20 @@ TEST(LayOutMonth, MondayFirstWeeksWithFillers) {
 TEST(CellFor, StarButtonAndBackgroundByDay) {
   struct Case {
     int day;
-    bool solved, hasPuzzle;
     DayStar star;
-    bool selectable;
     DayBack back;
+    bool solved, hasPuzzle, selectable;
   };
   constexpr int today = 15;
   const Case cases[] = {
-      {3, true, true, DayStar::Full, false, DayBack::Past},
-      {15, true, true, DayStar::Full, false, DayBack::Active},
-      {15, false, true, DayStar::Empty, true, DayBack::Active},
-      {4, false, true, DayStar::Empty, true, DayBack::Past},
-      {16, false, true, DayStar::Hidden, false, DayBack::Hidden},
+      {3, DayStar::Full, DayBack::Past, true, true, false},
+      {15, DayStar::Full, DayBack::Active, true, true, false},
+      {15, DayStar::Empty, DayBack::Active, false, true, true},
+      {4, DayStar::Empty, DayBack::Past, false, true, true},
+      {16, DayStar::Hidden, DayBack::Hidden, false, true, false},
       // No record in this language: nothing to play, so no star and no tap.
-      {4, false, false, DayStar::Hidden, false, DayBack::Past},
-      {15, false, false, DayStar::Hidden, false, DayBack::Active},
+      {4, DayStar::Hidden, DayBack::Past, false, false, false},
+      {15, DayStar::Hidden, DayBack::Active, false, false, false},
   };
   for (const auto& c : cases) {
     const DayCell cell = CellFor(c.day, today, c.solved, c.hasPuzzle);
