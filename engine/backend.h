@@ -30,6 +30,7 @@ enum class PlatformEventType {
   FocusGained,
   FocusLost,
   Resized,
+  Wheel,  // mouse wheel over (x, y): `wheel` notches, positive away from the player
   Quit,
 };
 
@@ -37,6 +38,7 @@ struct PlatformEvent {
   PlatformEventType type;
   float x = 0, y = 0;  // pixels, for pointer events
   Key key = Key::Enter;
+  float wheel = 0;
 };
 
 // Sound channels are small integers chosen by the game (0 home music, 1

@@ -245,6 +245,9 @@ void Engine::HandleEvents() {
       case PlatformEventType::Back:
         input_.PushBack();
         break;
+      case PlatformEventType::Wheel:
+        input_.PushWheel(p, e.wheel);
+        break;
       case PlatformEventType::Key:
         input_.PushKey(e.key);
         break;
@@ -303,7 +306,7 @@ void Engine::RunFrame() {
   if (!paused_) {
     input_.Advance();
     Node* const roots[] = {sceneRoot_.get(), persistentRoot_.get()};
-    ui_.Update(input_, canvas_, roots);
+    ui_.Update(input_, canvas_, roots, deltaTime_);
     for (auto* list : {&persistentControllers_, &controllers_}) {
       // Index loop: an Update may keep a controller, which only flags it.
       for (std::size_t i = 0; i < list->size(); ++i) (*list)[i].controller->Update();

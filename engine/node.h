@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -76,6 +77,8 @@ class Node {  // NOLINT(clang-analyzer-optin.performance.Padding)
   Node& operator=(const Node&) = delete;
 
   [[nodiscard]] const std::string& Name() const { return name_; }
+  // For copies of one template that scripts and tests tell apart ("dailyDayButton5").
+  void Rename(std::string name) { name_ = std::move(name); }
   [[nodiscard]] NodeKind Kind() const { return kind_; }
 
   // Hierarchy. AddChild takes ownership and returns the added node.

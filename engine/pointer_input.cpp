@@ -9,6 +9,8 @@ void PointerInput::Advance() {
   back_ = std::exchange(backPending_, false);
   keys_.swap(keysPending_);
   keysPending_.clear();
+  wheel_ = std::exchange(wheelPending_, 0.0f);
+  wheelPos_ = wheelPosPending_;
   while (!pending_.empty()) {
     const Event e = pending_.front();
     if (e.change == PointerChange::Down) {

@@ -20,6 +20,11 @@ class PointerInput {
   void Push(PointerChange change, Vec2 canvasPos) { pending_.push_back({change, canvasPos}); }
   void PushBack() { backPending_ = true; }
   void PushKey(Key key) { keysPending_.push_back(key); }
+  // Wheel notches over a point (positive away from the player); a frame sums its notches.
+  void PushWheel(Vec2 canvasPos, float notches) {
+    wheelPending_ += notches;
+    wheelPosPending_ = canvasPos;
+  }
 
   // Starts a frame. A press and a release never land in the same frame: the
   // later one waits for the next frame, so every press is seen held.
@@ -33,6 +38,8 @@ class PointerInput {
   // The keys pressed since the previous frame, in the order they came.
   [[nodiscard]] std::span<const Key> Keys() const { return keys_; }
   [[nodiscard]] bool HasPending() const { return !pending_.empty(); }
+  [[nodiscard]] float Wheel() const { return wheel_; }
+  [[nodiscard]] Vec2 WheelPosition() const { return wheelPos_; }
 
  private:
   struct Event {
@@ -44,6 +51,8 @@ class PointerInput {
   bool back_ = false, backPending_ = false;
   std::vector<Key> keys_, keysPending_;
   Vec2 position_;
+  float wheel_ = 0, wheelPending_ = 0;
+  Vec2 wheelPos_, wheelPosPending_;
 };
 
 }  // namespace pelorine::engine

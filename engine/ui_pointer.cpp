@@ -1,6 +1,7 @@
 #include "engine/ui_pointer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace pelorine::engine {
@@ -53,15 +54,27 @@ Node* UiPointer::ButtonAt(const Canvas& canvas, std::span<Node* const> roots, Ve
   return button != nullptr && IsInteractable(*button) ? button : nullptr;
 }
 
-void UiPointer::Update(const PointerInput& input, const Canvas& canvas, std::span<Node* const> roots) {
+void UiPointer::Update(const PointerInput& input, const Canvas& canvas, std::span<Node* const> roots,
+                       float dt) {
   if (Node* keyed = std::exchange(keyPressed_, nullptr);
       keyed != nullptr && IsPressable(canvas, roots, *keyed)) {
     // Copy: the handler may destroy the button.
     const auto handler = keyed->onClick;
     handler();
   }
+  if (input.Wheel() != 0) {
+    if (Node* view = NearestOfKind(TopmostAt(canvas, roots, input.WheelPosition()), NodeKind::ScrollView)) {
+      if (view != fling_) flingVelocity_ = {};
+      fling_ = view;
+      // Away from the player shows what lies above: the content moves down.
+      flingVelocity_.y -= input.Wheel() * kWheelStep;
+    }
+  }
+  if (!input.IsHeld()) Glide(dt);
   const Vec2 p = input.Position();
   if (input.WentDown()) {
+    fling_ = nullptr;
+    flingVelocity_ = dragVelocity_ = {};
     Node* hit = TopmostAt(canvas, roots, p);
     Node* button = NearestOfKind(hit, NodeKind::Button);
     pressed_ = button != nullptr && IsInteractable(*button) ? button : nullptr;
@@ -75,12 +88,20 @@ void UiPointer::Update(const PointerInput& input, const Canvas& canvas, std::spa
       dragging_ = true;
       pressed_ = nullptr;
     }
-    if (dragging_ && scroll_ != nullptr) Scroll(p - lastPos_);
+    if (dragging_ && scroll_ != nullptr) {
+      Scroll(*scroll_, p - lastPos_);
+      // A smoothed speed of the last frames, for the glide after release.
+      if (dt > 0) dragVelocity_ = dragVelocity_ * 0.5f + (p - lastPos_) * (0.5f / dt);
+    }
     lastPos_ = p;
     return;
   }
   if (input.WentUp()) {
     Node* pressed = std::exchange(pressed_, nullptr);
+    if (dragging_ && scroll_ != nullptr && Length(dragVelocity_) > kFlingStop) {
+      fling_ = scroll_;
+      flingVelocity_ = dragVelocity_;
+    }
     scroll_ = nullptr;
     dragging_ = false;
     if (pressed == nullptr || ButtonAt(canvas, roots, p) != pressed || !pressed->ActiveInHierarchy()) return;
@@ -90,20 +111,34 @@ void UiPointer::Update(const PointerInput& input, const Canvas& canvas, std::spa
   }
 }
 
-void UiPointer::Scroll(Vec2 delta) {
-  if (scroll_->Children().empty()) return;
-  Node& content = *scroll_->Children().front();
-  const Vec2 view = scroll_->RectSize();
+bool UiPointer::Scroll(Node& view, Vec2 delta) {
+  if (view.Children().empty()) return false;
+  Node& content = *view.Children().front();
+  const Vec2 viewSize = view.RectSize();
   const Vec2 size = content.RectSize();
+  const Vec2 before = content.anchoredPosition;
   // Content hangs from the view's top-left: y runs 0 … overflow, x −overflow … 0.
-  if (scroll_->scrollVertical) {
+  if (view.scrollVertical) {
     content.anchoredPosition.y =
-        std::clamp(content.anchoredPosition.y + delta.y, 0.0f, std::max(0.0f, size.y - view.y));
+        std::clamp(content.anchoredPosition.y + delta.y, 0.0f, std::max(0.0f, size.y - viewSize.y));
   }
-  if (scroll_->scrollHorizontal) {
+  if (view.scrollHorizontal) {
     content.anchoredPosition.x =
-        std::clamp(content.anchoredPosition.x + delta.x, -std::max(0.0f, size.x - view.x), 0.0f);
+        std::clamp(content.anchoredPosition.x + delta.x, -std::max(0.0f, size.x - viewSize.x), 0.0f);
   }
+  return content.anchoredPosition != before;
+}
+
+// After a release: the content glides on and slows to a stop (or stops at its end).
+void UiPointer::Glide(float dt) {
+  if (fling_ == nullptr || dt <= 0) return;
+  if (!fling_->ActiveInHierarchy() || !Scroll(*fling_, flingVelocity_ * dt) ||
+      Length(flingVelocity_) < kFlingStop) {
+    fling_ = nullptr;
+    flingVelocity_ = {};
+    return;
+  }
+  flingVelocity_ = flingVelocity_ * std::exp(-4.0f * dt);  // about 2 % of the speed is left after a second
 }
 
 void UiPointer::Forget(const Node& node) {
@@ -113,6 +148,10 @@ void UiPointer::Forget(const Node& node) {
   if (scroll_ == &node) {
     scroll_ = nullptr;
     dragging_ = false;
+  }
+  if (fling_ == &node) {
+    fling_ = nullptr;
+    flingVelocity_ = {};
   }
 }
 

@@ -1,6 +1,7 @@
 // Routes the pointer to widgets: a button clicks when it is pressed and
 // released while interactable; a scroll view scrolls when dragged (which
-// cancels the press of a button inside it). Keyboard play gets the same
+// cancels the press of a button inside it), glides on after a quick release
+// and slows down, and takes the mouse wheel. Keyboard play gets the same
 // clicks: a focused button, pressed by a key, clicks only where a tap could.
 #pragma once
 
@@ -16,9 +17,14 @@ namespace pelorine::engine {
 class UiPointer {
  public:
   static constexpr float kDragThreshold = 20;  // canvas units
+  static constexpr float kWheelStep = 1200;    // canvas units per second a wheel notch adds
+  static constexpr float kFlingStop = 40;      // canvas units per second: slower glides stop
 
-  // `roots` in drawing order (later ones on top).
-  void Update(const PointerInput& input, const Canvas& canvas, std::span<Node* const> roots);
+  // `roots` in drawing order (later ones on top); `dt` seconds since the last frame.
+  void Update(const PointerInput& input, const Canvas& canvas, std::span<Node* const> roots,
+              float dt = 1.0f / 60);
+  // Speed a released or wheeled scroll view still glides at (canvas units per second).
+  [[nodiscard]] Vec2 FlingVelocity() const { return flingVelocity_; }
   // Drops references to a node that is going away.
   void Forget(const Node& node);
   [[nodiscard]] Node* PressedButton() const { return pressed_; }
@@ -43,7 +49,9 @@ class UiPointer {
   static Node* TopmostAt(const Canvas& canvas, std::span<Node* const> roots, Vec2 p);
 
  private:
-  void Scroll(Vec2 delta);
+  // Moves the view's content by delta within its bounds; false when it could not move.
+  static bool Scroll(Node& view, Vec2 delta);
+  void Glide(float dt);
 
   Node* pressed_ = nullptr;
   Node* focused_ = nullptr;
@@ -51,6 +59,8 @@ class UiPointer {
   Node* scroll_ = nullptr;
   Vec2 downPos_, lastPos_;
   bool dragging_ = false;
+  Node* fling_ = nullptr;  // the view gliding on
+  Vec2 dragVelocity_, flingVelocity_;
 };
 
 }  // namespace pelorine::engine

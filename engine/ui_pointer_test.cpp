@@ -49,6 +49,18 @@ class UiPointerTest : public ::testing::Test {
     Node* const roots[] = {root.get()};
     ui.Update(in, canvas, roots);
   }
+  // A 600 × 400 view low on the screen, its content `height` tall and hung from its top.
+  Node& AddScrollView(float height) {
+    Node& view = root->AddChild(std::make_unique<Node>("levelsScroll", NodeKind::ScrollView));
+    view.SetSize({600, 400});
+    view.anchoredPosition = {0, -800};
+    Node& content = view.AddChild(std::make_unique<Node>("content", NodeKind::Group));
+    content.anchorMin = {0, 1};
+    content.anchorMax = {1, 1};
+    content.pivot = {0.5f, 1};
+    content.SetSize({0, height});
+    return view;
+  }
   void Tap(Vec2 down, Vec2 up) {
     Frame(PointerChange::Down, down);
     Frame(PointerChange::Up, up);
@@ -154,14 +166,8 @@ TEST_F(UiPointerTest, KeyPressesAndFocusReachOnlyWhatATapWould) {
 }
 
 TEST_F(UiPointerTest, DraggingAScrollViewScrollsWithinItsContentAndCancelsTheClick) {
-  Node& view = root->AddChild(std::make_unique<Node>("levelsScroll", NodeKind::ScrollView));
-  view.SetSize({600, 400});
-  view.anchoredPosition = {0, -800};
-  Node& content = view.AddChild(std::make_unique<Node>("content", NodeKind::Group));
-  content.anchorMin = {0, 1};
-  content.anchorMax = {1, 1};
-  content.pivot = {0.5f, 1};
-  content.SetSize({0, 1000});
+  Node& view = AddScrollView(1000);
+  Node& content = *view.Children().front();
   Node& row = content.AddChild(std::make_unique<Node>("levelButton", NodeKind::Button));
   row.SetSize({600, 200});
   row.onClick = [this] { ++clicks; };
@@ -177,6 +183,47 @@ TEST_F(UiPointerTest, DraggingAScrollViewScrollsWithinItsContentAndCancelsTheCli
   Frame(PointerChange::Move, inView + Vec2{0, -2000});
   Frame(PointerChange::Up, inView + Vec2{0, -2000});
   EXPECT_FLOAT_EQ(content.anchoredPosition.y, 0);
+}
+
+// A quick release glides on, slower each frame, and stops at the content's
+// end; a new press stops a glide at once; the wheel scrolls the view under it.
+TEST_F(UiPointerTest, AScrollViewGlidesAfterAFlingAndTakesTheWheel) {
+  Node& view = AddScrollView(5000);
+  Node& content = *view.Children().front();
+  canvas.Layout(*root);
+  const Vec2 inView = view.WorldPosition();
+  Frame(PointerChange::Down, inView);
+  for (int i = 1; i <= 4; ++i) Frame(PointerChange::Move, inView + Vec2{0, 30.0f * i});
+  Frame(PointerChange::Up, inView + Vec2{0, 120});
+  const float released = content.anchoredPosition.y;
+  std::vector<float> steps;
+  for (int i = 0; i < 10; ++i) {
+    const float before = content.anchoredPosition.y;
+    Frame(std::nullopt, {});
+    steps.push_back(content.anchoredPosition.y - before);
+  }
+  EXPECT_GT(steps.front(), 0);
+  for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_LT(steps[i], steps[i - 1]) << i;
+  EXPECT_GT(content.anchoredPosition.y, released);
+  Frame(PointerChange::Down, inView);  // a press holds it where it is
+  const float held = content.anchoredPosition.y;
+  Frame(std::nullopt, {});
+  Frame(PointerChange::Up, inView);
+  Frame(std::nullopt, {});
+  EXPECT_FLOAT_EQ(content.anchoredPosition.y, held);
+
+  // Two notches towards the player scroll on down the list, smoothly; away, back up.
+  in.PushWheel(inView, -2);
+  Frame(std::nullopt, {});
+  const float firstStep = content.anchoredPosition.y - held;
+  for (int i = 0; i < 120; ++i) Frame(std::nullopt, {});
+  EXPECT_GT(firstStep, 0);
+  EXPECT_GT(content.anchoredPosition.y - held, 5 * firstStep);
+  EXPECT_EQ(ui.FlingVelocity(), (Vec2{0, 0}));
+  in.PushWheel(inView, 40);
+  for (int i = 0; i < 240; ++i) Frame(std::nullopt, {});
+  EXPECT_FLOAT_EQ(content.anchoredPosition.y, 0);  // stopped at the top
+  EXPECT_EQ(ui.FlingVelocity(), (Vec2{0, 0}));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class AdsPart final : public GamePart, public services::AdListener {
     std::function<void()> closedEarly;  // closed before its end: nothing is paid
   };
 
-  static constexpr std::string_view kWidgets[] = {"gamePageWatchVideoButton", "dailyPuzzleWatchButton"};
+  static constexpr std::string_view kWidgets[] = {"dailyPuzzleWatchButton"};
 
   explicit AdsPart(PartContext context);
   ~AdsPart() override;

@@ -1,22 +1,11 @@
 // The boosters' screen: the buttons, the payments and what they show.
 #include "game/booster_part.h"
 
-#include <charconv>
-
 #include "game/game_page.h"
 #include "progress/booster_rules.h"
 #include "texts/text_keys.h"
 
 namespace pelorine::game {
-namespace {
-
-int ParseAmount(std::string_view text) {
-  int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-}  // namespace
 
 void BoosterPart::RegisterHandlers(shell::ButtonBinder& binder) {
   binder.Add("SearchLetterButtonClick", [this] { SearchLetterButtonClick(); });
@@ -68,12 +57,8 @@ void BoosterPart::ClearMarks() {
   state_.buldumkelimebuttonidindex = 0;
 }
 
-int BoosterPart::SearchPrice() const {
-  return ParseAmount(Text(progress::SearchLetterPriceKey(Page().iapOptimized())));
-}
-int BoosterPart::ShufflePrice() const {
-  return ParseAmount(Text(progress::ShufflePriceKey(Page().iapOptimized())));
-}
+int BoosterPart::SearchPrice() const { return Amount(progress::SearchLetterPriceKey(Page().iapOptimized())); }
+int BoosterPart::ShufflePrice() const { return Amount(progress::ShufflePriceKey(Page().iapOptimized())); }
 
 // A free count of one or more shows the badge; none shows the price.
 void BoosterPart::SetBoosterBadges() {

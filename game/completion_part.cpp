@@ -177,14 +177,13 @@ engine::Task CompletionPart::DialogSuccessSon(std::int32_t where) {
   }
 }
 
-// The daily calendar's own dialog comes later; the solve is already booked.
+// The solve is already booked; the calendar shows it with its congratulation panel.
 engine::Task CompletionPart::DialogSuccessDailyPuzzle(float delaytime) {
   state_.dialogOpen = true;
   co_await engine::Wait(delaytime);
-  Page().ClearGrid();
   state_.outcome = "daily";
   state_.dialogOpen = false;
-  Page().LoadHomePage();
+  Page().Daily().DialogSuccessDailyPuzzle();
 }
 
 // The click, and the game music giving way to the home music.

@@ -31,9 +31,11 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   notify_ = std::make_unique<Notify>(engine, context_, *this);
   store_ = std::make_unique<StoreIAP>(parts);
   offers_ = std::make_unique<OfferIAP>(parts);
+  daily_ = std::make_unique<DailyPuzzlePart>(parts);
+  levelsMap_ = std::make_unique<LevelsMapPart>(parts);
   // Keys first: Escape drops a selection before it means back; the store's confirmation before the rest.
-  levelParts_ = {keyboard_.get(),   store_.get(), offers_.get(), boosters_.get(),
-                 completion_.get(), shop_.get(),  ads_.get()};
+  levelParts_ = {keyboard_.get(), store_.get(), offers_.get(), boosters_.get(), completion_.get(),
+                 shop_.get(),     ads_.get(),   daily_.get(),  levelsMap_.get()};
 }
 
 GamePage::~GamePage() = default;
@@ -176,7 +178,11 @@ void GamePage::Update() {
   // 3. An interstitial closed.
   if (flow_.isAdClosed == 1) {
     flow_.isAdClosed = 0;
-    StartTask(completion_->DialogSuccess(words_.bulunan_kelimelerList.empty() ? 0.2f : 1.2f));
+    if (flow_.loadPlayType == "daily") {
+      StartTask(completion_->DialogSuccessDailyPuzzle(0.2f));
+    } else {
+      StartTask(completion_->DialogSuccess(words_.bulunan_kelimelerList.empty() ? 0.2f : 1.2f));
+    }
   }
   // 4. Idle nudge.
   flow_.elapsedTime = time - flow_.startTime;
@@ -269,6 +275,8 @@ std::string GamePage::StateJson() {
   keyboard_->AddState(json);
   store_->AddState(json);
   offers_->AddState(json);
+  daily_->AddState(json);
+  levelsMap_->AddState(json);
   return json.Str();
 }
 

@@ -22,12 +22,14 @@
 #include "game/ads_part.h"
 #include "game/booster_part.h"
 #include "game/completion_part.h"
+#include "game/daily_puzzle_part.h"
 #include "game/game_context.h"
 #include "game/grid_view.h"
 #include "game/keyboard_part.h"
 #include "game/level_flow.h"
 #include "game/notify.h"
 #include "game/offer_part.h"
+#include "game/levels_map_part.h"
 #include "game/quote_view.h"
 #include "game/shop_part.h"
 #include "game/store_part.h"
@@ -83,6 +85,10 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   engine::Task BucketReward() { return boosters_->BucketReward(); }
   engine::Task DialogSuccess(float delaytime) { return completion_->DialogSuccess(delaytime); }
   void OpenShop() { shop_->OpenShop(); }
+  // The daily calendar.
+  [[nodiscard]] DailyPuzzlePart& Daily() const { return *daily_; }
+  // The levels map.
+  [[nodiscard]] LevelsMapPart& LevelsMap() const { return *levelsMap_; }
 
   // The store and the limited-time offers.
   [[nodiscard]] StoreIAP& Store() const { return *store_; }
@@ -118,9 +124,9 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // Home, settings, languages and the back key.
   [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
   // Every part, for the sweeps of tests.
-  [[nodiscard]] std::array<const shell::ScenePart*, 7> Parts() const {
-    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(),
-            nav_.get(),      store_.get(),    offers_.get()};
+  [[nodiscard]] std::array<const shell::ScenePart*, 10> Parts() const {
+    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(),  ads_.get(),
+            nav_.get(),      store_.get(),    offers_.get(),     daily_.get(), levelsMap_.get()};
   }
   // Every button of the scene, bound once by the naming rule at start.
   [[nodiscard]] const shell::ButtonBinder::Outcome& Bindings() const { return bindings_; }
@@ -226,9 +232,11 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   std::unique_ptr<Notify> notify_;
   std::unique_ptr<StoreIAP> store_;
   std::unique_ptr<OfferIAP> offers_;
+  std::unique_ptr<DailyPuzzlePart> daily_;
+  std::unique_ptr<LevelsMapPart> levelsMap_;
   // The parts of the level, in the order they are asked for the back key and
   // told of a level or home; navigation comes after them.
-  std::array<shell::ScenePart*, 7> levelParts_{};
+  std::array<shell::ScenePart*, 9> levelParts_{};
 };
 
 }  // namespace pelorine::game

@@ -30,6 +30,8 @@ class GamePart : public shell::ScenePart {
   [[nodiscard]] services::ServiceContext& Services() const { return game_.services; }
   [[nodiscard]] engine::Node* W(std::string_view name) const;
   [[nodiscard]] std::string Text(std::string_view key) const;
+  // A coin amount or price of the text tables (the same in every language).
+  [[nodiscard]] int Amount(std::string_view key) const;
   [[nodiscard]] const std::string& Language() const;
   void PlaySound(int channel, std::string_view clip) const;
   // Every save of a part goes through here: a failure is logged.

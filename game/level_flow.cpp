@@ -10,6 +10,7 @@
 #include "core/text_normalisation.h"
 #include "game/game_page.h"
 #include "shell/splash_screen.h"
+#include "progress/daily_calendar.h"
 #include "texts/text_keys.h"
 
 namespace pelorine::game {
@@ -103,8 +104,8 @@ void GamePage::SetLevelText(std::string_view _playtype, std::int32_t _level) {
   engine::Node* label = W("levelText");
   if (label == nullptr) return;
   if (_playtype == "daily") {
-    const auto now = GetEngine().Clock().Now();
-    label->SetText(std::to_string(_level) + " / " + std::to_string(now.month));
+    label->SetText(progress::DailyDateLabel(context_.lclz, flow_.user_language, _level,
+                                            GetEngine().Clock().Now().month));
     return;
   }
   const std::string word = Text(texts::text_keys::kLevel);

@@ -31,6 +31,8 @@ class GamePage::NavigationBridge final : public shell::NavigationHost {
   [[nodiscard]] bool PlayingDaily() const override { return page_.flow_.loadPlayType == "daily"; }
   [[nodiscard]] int loadlevel() const override { return page_.flow_.loadlevel; }
   [[nodiscard]] int userlevelno() const override { return page_.flow_.userlevelno; }
+  void DestroyCalendar() override { page_.daily_->DestroyCalendar(); }
+  void DestroyLevelsMap() override { page_.levelsMap_->DestroyLevelsMap(); }
 
  private:
   GamePage& page_;

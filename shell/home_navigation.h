@@ -124,9 +124,6 @@ class HomeNavigation final : public ScenePart {
   void WhatsappShareNextButtonClick();
   void WhatsappShareCancelButtonClick();
 
-  // Placeholders until the daily puzzle and levels map exist.
-  void DailyPuzzleButtonClick() { OpenPlaceholder("dailyPuzzlePanel"); }
-  void LevelsButtonClick() { OpenPlaceholder("levelsPanel"); }
   // An overlay panel over home or the level: the top bar gives way to the back button.
   void OpenOverlay(std::string_view panel);
   // The overlay goes and the top bar comes back as home or the level had it.

@@ -27,8 +27,6 @@ void HomeNavigation::RegisterHandlers(ButtonBinder& binder) {
       {"WhatsappShareButtonClick", &HomeNavigation::WhatsappShareButtonClick},
       {"WhatsappShareNextButtonClick", &HomeNavigation::WhatsappShareNextButtonClick},
       {"WhatsappShareCancelButtonClick", &HomeNavigation::WhatsappShareCancelButtonClick},
-      {"DailyPuzzleButtonClick", &HomeNavigation::DailyPuzzleButtonClick},
-      {"LevelsButtonClick", &HomeNavigation::LevelsButtonClick},
   };
   for (const Plain& p : plain) binder.Add(p.name, [this, run = p.run] { (this->*run)(); });
   // Cloud sign-in comes later; until then the button signs in and out.

@@ -13,6 +13,16 @@ std::optional<std::string_view> GameText(std::string_view key, std::string_view 
     if (language == "pt") return "Ainda não há níveis neste idioma.";
     return "This language has no levels yet.";
   }
+  if (key == text_keys::kDailyNoPuzzle) {
+    if (language == "tr") return "Bu günün bu dilde bulmacası yok.";
+    if (language == "ru") return "На этот день на этом языке головоломки нет.";
+    if (language == "de") return "Für diesen Tag gibt es in dieser Sprache kein Rätsel.";
+    if (language == "cs") return "Pro tento den v tomto jazyce není hádanka.";
+    if (language == "es") return "Este día no tiene rompecabezas en este idioma.";
+    if (language == "it") return "Questo giorno non ha un puzzle in questa lingua.";
+    if (language == "pt") return "Este dia não tem quebra-cabeça neste idioma.";
+    return "This day has no puzzle in this language.";
+  }
   return std::nullopt;
 }
 

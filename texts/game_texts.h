@@ -11,7 +11,9 @@ namespace pelorine::texts {
 // Keys of our own, beside text_keys (whose list matches the tables exactly).
 namespace text_keys {
 inline constexpr std::string_view kNoLevels = "no_levels";  // home, when a language's levels fail to load
-inline constexpr std::array kGameKeys{kNoLevels};
+// the daily calendar, when the language's daily list has no puzzle for the day
+inline constexpr std::string_view kDailyNoPuzzle = "daily_no_puzzle";
+inline constexpr std::array kGameKeys{kNoLevels, kDailyNoPuzzle};
 }  // namespace text_keys
 
 // The text of one of our own keys in each language with a table; any other

@@ -2,6 +2,7 @@
 # -DPELORINE=… -DSAVE_TOOL=… -DSCRIPT=… -DWORK=… -DRESOURCES=… [-DROW="coin level search shuffle"]
 # [-DREMOTE_CONFIG='{"key":value}'] (the remote configuration the run starts with)
 # [-DEXPECT_LOG="text"] (a line the run's log must hold)
+# [-DVARS="NAME=value|…"] (fills the script's @NAME@ fields: one case of a table)
 # The save is built with pelorine-save; ROW rewrites the English row so a
 # scenario can start at any level.
 # Reminders that come due are never shown on the desktop running the tests.
@@ -19,6 +20,23 @@ function(run)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
+get_filename_component(source_dir ${SCRIPT} DIRECTORY)
+# A case of a table of scenarios: -DVARS="NAME=value|NAME=value" fills the
+# script's @NAME@ fields.
+if(DEFINED VARS)
+  string(REPLACE "|" ";" vars "${VARS}")
+  foreach(var ${vars})
+    string(FIND "${var}" "=" at)
+    string(SUBSTRING "${var}" 0 ${at} var_name)
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING "${var}" ${at} -1 ${var_name})
+  endforeach()
+  file(READ ${SCRIPT} script_text)
+  string(CONFIGURE "${script_text}" script_text @ONLY)
+  set(SCRIPT ${WORK}/case.script)
+  file(WRITE ${SCRIPT} "${script_text}")
+endif()
+
 # The save's language: English, or what a "# language: xx" line of the script says.
 set(language en)
 file(STRINGS ${SCRIPT} language_line REGEX "^# language: [a-z][a-z]$" LIMIT_COUNT 1)
@@ -32,7 +50,6 @@ if(DEFINED REMOTE_CONFIG)
 endif()
 # A first run always starts in Turkish; these scenarios play a save in their
 # language, made from the shipped new-record sample, with that row as given.
-get_filename_component(source_dir ${SCRIPT} DIRECTORY)
 run(${SAVE_TOOL} dump ${source_dir}/../../save/fuzz/corpus/new_record.dat)
 set(record "${out}")
 string(REGEX REPLACE "userLanguage \"[a-z]*\"" "userLanguage \"${language}\"" record "${record}")
@@ -41,10 +58,36 @@ if(DEFINED ROW)
   string(REGEX REPLACE "user ([0-9]+) [0-9]+ [0-9]+ [0-9]+ [0-9]+ ([^\n]*\"${language}\")" "user \\1 ${ROW} \\2"
          record "${record}")
 endif()
+# Day records of the daily puzzle: a "# daily: D/M D/M …" line (month 0: unlocked, not solved).
+file(STRINGS ${SCRIPT} daily_line REGEX "^# daily: " LIMIT_COUNT 1)
+if(daily_line)
+  string(SUBSTRING "${daily_line}" 9 -1 days)
+  string(REPLACE " " ";" days "${days}")
+  list(LENGTH days count)
+  set(lines "dailyPuzzleTable ${count}")
+  foreach(day ${days})
+    string(REPLACE "/" " " day "${day}")
+    string(APPEND lines "\n  daily ${day} \"${language}\"")
+  endforeach()
+  string(REPLACE "dailyPuzzleTable 0" "${lines}" record "${record}")
+endif()
 file(WRITE ${WORK}/record.txt "${record}")
 run(${SAVE_TOOL} build ${WORK}/record.txt ${WORK}/Users_v1.dat)
 run(${PELORINE} ${common} --script ${SCRIPT})
 message("${out}")
+# Analytics events the run must have sent: "# analytics: NAME NAME …" lines.
+file(STRINGS ${SCRIPT} analytics_lines REGEX "^# analytics: ")
+foreach(line ${analytics_lines})
+  string(SUBSTRING "${line}" 13 -1 names)
+  string(REPLACE " " ";" names "${names}")
+  file(READ ${WORK}/analytics.jsonl events)
+  foreach(name ${names})
+    string(FIND "${events}" "\"name\":\"${name}\"" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "no analytics event ${name}:\n${events}")
+    endif()
+  endforeach()
+endforeach()
 if(DEFINED EXPECT_LOG)
   string(FIND "${err}" "${EXPECT_LOG}" at)
   if(at EQUAL -1)

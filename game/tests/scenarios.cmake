@@ -1,3 +1,4 @@
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # Scripted scenarios of the game screen, played headless by the real binary
 # on the fixture catalogue. Each entry: name, the save language's row (coins level free
 # finders free shuffles, or "" for a first run), resources folder.
@@ -15,10 +16,14 @@ function(game_scenario name row resources)
   if(ARGC GREATER 4)
     list(APPEND row_arg "-DEXPECT_LOG=${ARGV4}")
   endif()
+  set(resources_dir ${game_tests}/${resources})
+  if(IS_ABSOLUTE ${resources})
+    set(resources_dir ${resources})
+  endif()
   add_test(NAME game_${name}
     COMMAND ${CMAKE_COMMAND} -DPELORINE=$<TARGET_FILE:pelorine> -DSAVE_TOOL=$<TARGET_FILE:pelorine-save>
       -DSCRIPT=${game_tests}/${name}.script -DWORK=${CMAKE_CURRENT_BINARY_DIR}/game-${name}
-      -DRESOURCES=${game_tests}/${resources} ${row_arg} -P ${game_tests}/run_scenario.cmake)
+      -DRESOURCES=${resources_dir} ${row_arg} -P ${game_tests}/run_scenario.cmake)
 endfunction()
 
 game_scenario(play_level "" fixture)
@@ -67,3 +72,40 @@ add_test(NAME store_kill_grants
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/store/kill_grants.py $<TARGET_FILE:pelorine>
     $<TARGET_FILE:pelorine-save> ${game_tests}/fixture ${CMAKE_CURRENT_BINARY_DIR}/store-kill 100)
 set_tests_properties(store_kill_grants PROPERTIES PASS_REGULAR_EXPRESSION "none lost or doubled")
+# The calendar and the levels map play a generated catalogue of 1003 levels
+# whose daily list runs from 1 January to 28 March. Days are played at saved
+# level 19: at 20 an offer pops up over the first level opened.
+set(daily_fixture ${CMAKE_CURRENT_BINARY_DIR}/daily-fixture)
+execute_process(COMMAND ${Python3_EXECUTABLE} ${game_tests}/make_daily_fixture.py ${daily_fixture}
+                COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${game_tests}/make_daily_fixture.py)
+# One case of a table of scenarios: the script's @NAME@ fields from "NAME=value|…".
+function(game_scenario_case name script row resources vars)
+  add_test(NAME game_${name}
+    COMMAND ${CMAKE_COMMAND} -DPELORINE=$<TARGET_FILE:pelorine> -DSAVE_TOOL=$<TARGET_FILE:pelorine-save>
+      -DSCRIPT=${game_tests}/${script}.script -DWORK=${CMAKE_CURRENT_BINARY_DIR}/game-${name}
+      -DRESOURCES=${resources} "-DROW=${row}" "-DVARS=${vars}" -P ${game_tests}/run_scenario.cmake)
+endfunction()
+
+game_scenario(daily_calendar "200 20 2 2" ${daily_fixture})
+game_scenario(daily_no_puzzle "200 20 2 2" ${daily_fixture})
+game_scenario(daily_today_solved "200 20 2 2" ${daily_fixture})
+game_scenario(daily_locked_day "24 20 2 2" ${daily_fixture})
+game_scenario(daily_unlock_day "25 19 2 2" ${daily_fixture})
+game_scenario(daily_unlocked_day "0 19 2 2" ${daily_fixture})
+game_scenario(daily_watch_day "0 19 2 2" ${daily_fixture})
+game_scenario(daily_star "200 19 2 2" ${daily_fixture})
+# The month milestones: the 2nd, 10th and 20th solved day, and the last day of a full month.
+game_scenario_case(daily_milestone_2 daily_milestone "200 19 2 2" ${daily_fixture}
+  "SOLVED=1/3|CLOCK=2026-03-15T10:00|AMOUNT=25|COINS=225|EVENT=DAILY_PUZZLE_2GUN")
+game_scenario_case(daily_milestone_10 daily_milestone "200 19 2 2" ${daily_fixture}
+  "SOLVED=1/3 2/3 3/3 4/3 5/3 6/3 7/3 8/3 9/3|CLOCK=2026-03-15T10:00|AMOUNT=50|COINS=250|EVENT=DAILY_PUZZLE_10GUN")
+game_scenario_case(daily_milestone_20 daily_milestone "200 19 2 2" ${daily_fixture}
+  "SOLVED=1/3 2/3 3/3 4/3 5/3 6/3 7/3 8/3 9/3 10/3 11/3 12/3 13/3 14/3 15/3 16/3 17/3 18/3 19/3|CLOCK=2026-03-25T10:00|AMOUNT=100|COINS=300|EVENT=DAILY_PUZZLE_20GUN")
+game_scenario_case(daily_milestone_all daily_milestone "200 19 2 2" ${daily_fixture}
+  "SOLVED=1/2 2/2 3/2 4/2 5/2 6/2 7/2 8/2 9/2 10/2 11/2 12/2 13/2 14/2 15/2 16/2 17/2 18/2 19/2 20/2 21/2 22/2 23/2 24/2 25/2 26/2 27/2|CLOCK=2027-02-28T10:00|AMOUNT=500|COINS=700|EVENT=DAILY_PUZZLE_30GUN")
+game_scenario(levels_map_first "200 1 2 2" ${daily_fixture})
+game_scenario(levels_map_replay "200 16 2 2" ${daily_fixture})
+game_scenario(levels_map_picture "200 47 2 2" ${daily_fixture})
+game_scenario(levels_map_end "200 1003 2 2" ${daily_fixture})
+game_scenario(levels_map_back "200 47 2 2" ${daily_fixture})

@@ -98,6 +98,16 @@ std::optional<PlatformEvent> EventTranslator::Translate(const SDL_Event& event, 
       if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return std::nullopt;
       return Pointer(PlatformEventType::PointerMove, static_cast<float>(event.motion.x) * space.scaleX,
                      static_cast<float>(event.motion.y) * space.scaleY);
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+      const float notches =
+          event.wheel.preciseY * (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+      PlatformEvent wheel =
+          Pointer(PlatformEventType::Wheel, static_cast<float>(event.wheel.mouseX) * space.scaleX,
+                  static_cast<float>(event.wheel.mouseY) * space.scaleY);
+      wheel.wheel = notches;
+      return wheel;
+    }
     case SDL_FINGERDOWN:
       if (fingerDown_ || mouseDown_) return std::nullopt;  // only the first finger leads
       fingerDown_ = true;

@@ -81,6 +81,24 @@ TEST(EventTranslator, MouseDragBecomesPointerEventsInPixels) {
   ExpectEvent(out[2], T::PointerUp, 80, 40);
 }
 
+// The wheel over a point, in notches away from the player; a flipped wheel is turned back.
+TEST(EventTranslator, MouseWheelBecomesNotchesAtThePointer) {
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = -1.5f;
+  wheel.wheel.mouseX = 100;
+  wheel.wheel.mouseY = 300;
+  SDL_Event flipped = wheel;
+  flipped.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  SDL_Event touch = wheel;
+  touch.wheel.which = SDL_TOUCH_MOUSEID;
+  const auto out = Translate({wheel, flipped, touch});
+  ASSERT_EQ(out.size(), 2U);
+  ExpectEvent(out[0], T::Wheel, 200, 600);
+  EXPECT_FLOAT_EQ(out[0].wheel, -1.5f);
+  EXPECT_FLOAT_EQ(out[1].wheel, 1.5f);
+}
+
 TEST(EventTranslator, FirstFingerLeadsAndTouchMiceAreIgnored) {
   const auto out =
       Translate({Finger(SDL_FINGERDOWN, 7, 0.5F, 0.25F),
