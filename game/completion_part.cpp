@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "analytics/check_analytics.h"
 #include "core/city_list.h"
 #include "game/game_page.h"
 #include "texts/text_keys.h"
@@ -147,7 +148,10 @@ void CompletionPart::ClosePlaceholderPanel() {
 engine::Task CompletionPart::DialogSuccessSon(std::int32_t where) {
   state_.dialogOpen = true;
   co_await engine::Wait(1.2);
-  (void)where;  // analytics of the last level come with the event catalogue
+  if (where == 1 && Services().analytics) {
+    analytics::CheckAnalytics(*Services().analytics)
+        .CheckAnalyticsLevel(Language(), Save().getUserLevel(Language()));
+  }
   Page().ClearGrid();
   Show(W("successPanel"), true);
   Show(W("successFramePanel"), false);

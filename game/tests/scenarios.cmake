@@ -12,8 +12,16 @@ function(game_scenario name row resources)
   if(ARGC GREATER 3 AND NOT ARGV3 STREQUAL "")
     list(APPEND row_arg "-DREMOTE_CONFIG=${ARGV3}")
   endif()
-  if(ARGC GREATER 4)
+  if(ARGC GREATER 4 AND NOT ARGV4 STREQUAL "")
     list(APPEND row_arg "-DEXPECT_LOG=${ARGV4}")
+  endif()
+  # Further arguments are -D settings of run_scenario.cmake (LAST_PLAYED, CONSENT, EXPECT_EVENTS,
+  # or SCRIPT=… to play another scenario's script).
+  if(ARGC GREATER 5)
+    list(SUBLIST ARGV 5 -1 extra)
+    foreach(setting IN LISTS extra)
+      list(APPEND row_arg "-D${setting}")
+    endforeach()
   endif()
   add_test(NAME game_${name}
     COMMAND ${CMAKE_COMMAND} -DPELORINE=$<TARGET_FILE:pelorine> -DSAVE_TOOL=$<TARGET_FILE:pelorine-save>
@@ -28,7 +36,9 @@ game_scenario(shop "200 4 2 2" fixture)
 game_scenario(bucket "200 4 2 2" fixture)
 game_scenario(resume_saved_level "200 6 2 2" fixture)
 game_scenario(complete_level_5 "200 5 2 2" fixture)
-game_scenario(complete_level_10 "200 10 2 2" fixture)
+game_scenario(complete_level_10 "200 10 2 2" fixture "" "" "EXPECT_EVENTS=LEVEL_10,level_up")
+game_scenario(complete_level_10_no_consent "200 10 2 2" fixture "" "" "SCRIPT=${game_tests}/complete_level_10.script"
+  "CONSENT=0" "EXPECT_EVENTS=")
 game_scenario(complete_level_11 "200 11 2 2" fixture)
 game_scenario(complete_level_15 "200 15 2 2" fixture)
 game_scenario(end_of_content "200 16 2 2" fixture)
