@@ -258,8 +258,7 @@ TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
   for (const auto& table : tables) {
     for (const std::string_view name : table) EXPECT_NE(engine.FindNode(name), nullptr) << name;
   }
-  for (const char* panel : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
-                            "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+  for (const char* panel : {"rateUsPanel", "whatsappSharePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
     EXPECT_NE(engine.FindNode(panel)->Find("placeholderContinueButton"), nullptr) << panel;
   }
   engine::Node& canvas = *engine.FindNode("Canvas");

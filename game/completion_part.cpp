@@ -127,6 +127,17 @@ void CompletionPart::completeNextButtonClick() {
   }
 }
 
+// The gifts are their own part; the dialog closes as for any panel of the chain.
+void CompletionPart::showGift() {
+  state_.dialogOpen = false;
+  Page().showGift();
+}
+
+void CompletionPart::ShowWellcomePanel() {
+  state_.dialogOpen = false;
+  Page().ShowWellcomePanel();
+}
+
 // Panels of later features stand in as a title and a button that goes on.
 void CompletionPart::NextChainPanel(std::string_view panel) {
   Show(W("successPanel"), false);

@@ -27,8 +27,11 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   shop_ = std::make_unique<ShopPart>(parts);
   keyboard_ = std::make_unique<KeyboardPart>(parts);
   ads_ = std::make_unique<AdsPart>(parts);
+  gifts_ = std::make_unique<GiftPart>(parts);
+  tutorial_ = std::make_unique<TutorialPart>(parts);
   // Keys first: Escape drops a selection before it means back.
-  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), ads_.get()};
+  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), ads_.get(), gifts_.get(),
+                 tutorial_.get()};
 }
 
 GamePage::~GamePage() = default;
@@ -233,6 +236,8 @@ std::string GamePage::StateJson() {
   completion_->AddState(json);
   nav_->AddState(json);
   keyboard_->AddState(json);
+  gifts_->AddState(json);
+  tutorial_->AddState(json);
   return json.Str();
 }
 

@@ -22,11 +22,13 @@
 #include "game/booster_part.h"
 #include "game/completion_part.h"
 #include "game/game_context.h"
+#include "game/gift_part.h"
 #include "game/grid_view.h"
 #include "game/keyboard_part.h"
 #include "game/level_flow.h"
 #include "game/quote_view.h"
 #include "game/shop_part.h"
+#include "game/tutorial_part.h"
 #include "save/save_hooks.h"
 #include "shell/home_navigation.h"
 
@@ -80,6 +82,20 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   engine::Task DialogSuccess(float delaytime) { return completion_->DialogSuccess(delaytime); }
   void OpenShop() { shop_->OpenShop(); }
 
+  // Gifts: the surprise gift, the retention and welcome gifts, the shared payout helpers.
+  void showGift() { gifts_->showGift(); }
+  void ShowWellcomePanel() { gifts_->ShowWellcomePanel(); }
+  void checkRetentionGold() { gifts_->checkRetentionGold(); }
+  void CollectCoinSound(float delay) { gifts_->CollectCoinSound(delay); }
+  engine::Task DelayedLoadGamePage(float delay_time) { return gifts_->DelayedLoadGamePage(delay_time); }
+  [[nodiscard]] GiftPart& Gifts() const { return *gifts_; }
+
+  // Tutorial: the first levels' overlay and hand.
+  void CheckTutorial() { tutorial_->CheckTutorial(); }
+  void HideTutorial() { tutorial_->HideTutorial(); }
+  engine::Task DelayedHideTutorial() { return tutorial_->DelayedHideTutorial(); }
+  [[nodiscard]] const TutorialState& Tutorial() const { return tutorial_->State(); }
+
   // Ads: rewarded videos by purpose, and the banner's height.
   [[nodiscard]] AdsPart& Ads() const { return *ads_; }
 
@@ -108,8 +124,9 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // Home, settings, languages and the back key.
   [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
   // Every part, for the sweeps of tests.
-  [[nodiscard]] std::array<const shell::ScenePart*, 5> Parts() const {
-    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), nav_.get()};
+  [[nodiscard]] std::array<const shell::ScenePart*, 7> Parts() const {
+    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), nav_.get(), gifts_.get(),
+            tutorial_.get()};
   }
   // Every button of the scene, bound once by the naming rule at start.
   [[nodiscard]] const shell::ButtonBinder::Outcome& Bindings() const { return bindings_; }
@@ -177,12 +194,10 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void FlyLettersToTarget(std::span<const std::int32_t> cells, engine::Node& target);
 
   // Hooks for the parts that come later (interstitials, rewarded videos,
-  // cloud upload, tutorial): they do nothing yet.
+  // cloud upload): they do nothing yet.
   void RequestInterstitial() {}
   void showInterstitial();
   void RequestRewardedVideo() { ads_->RequestRewardedVideo(); }
-  void CheckTutorial() {}
-  void HideTutorial() {}
   void GetUserData() {}
   void SaveUserData() {}
 
@@ -209,9 +224,11 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   std::unique_ptr<ShopPart> shop_;
   std::unique_ptr<KeyboardPart> keyboard_;
   std::unique_ptr<AdsPart> ads_;
+  std::unique_ptr<GiftPart> gifts_;
+  std::unique_ptr<TutorialPart> tutorial_;
   // The parts of the level, in the order they are asked for the back key and
   // told of a level or home; navigation comes after them.
-  std::array<shell::ScenePart*, 5> levelParts_{};
+  std::array<shell::ScenePart*, 7> levelParts_{};
 };
 
 }  // namespace pelorine::game
