@@ -30,8 +30,8 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   gifts_ = std::make_unique<GiftPart>(parts);
   tutorial_ = std::make_unique<TutorialPart>(parts);
   // Keys first: Escape drops a selection before it means back.
-  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), ads_.get(), gifts_.get(),
-                 tutorial_.get()};
+  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(),
+                 ads_.get(),      gifts_.get(),    tutorial_.get()};
 }
 
 GamePage::~GamePage() = default;

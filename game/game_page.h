@@ -125,8 +125,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
   // Every part, for the sweeps of tests.
   [[nodiscard]] std::array<const shell::ScenePart*, 7> Parts() const {
-    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), nav_.get(), gifts_.get(),
-            tutorial_.get()};
+    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(),
+            nav_.get(),      gifts_.get(),    tutorial_.get()};
   }
   // Every button of the scene, bound once by the naming rule at start.
   [[nodiscard]] const shell::ButtonBinder::Outcome& Bindings() const { return bindings_; }

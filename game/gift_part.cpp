@@ -30,7 +30,8 @@ constexpr std::string_view kBoxes[] = {"gift1Button", "gift2Button", "gift3Butto
 }  // namespace
 
 GiftPart::GiftPart(PartContext context)
-    : GamePart(context), rng_(static_cast<std::uint32_t>(context.scene.engine.NewRandom("gifts")->NextU32())) {}
+    : GamePart(context),
+      rng_(static_cast<std::uint32_t>(context.scene.engine.NewRandom("gifts")->NextU32())) {}
 
 void GiftPart::RegisterHandlers(shell::ButtonBinder& binder) {
   // Handlers are registered once the screen has read its remote values.
@@ -41,17 +42,17 @@ void GiftPart::RegisterHandlers(shell::ButtonBinder& binder) {
   binder.Add("WellcomeCollectButtonClick", [this] { WellcomeCollectButtonClick(); });
   // A finished video doubles the prize the player then collects; one closed
   // early leaves the plain prize.
-  Page().Ads().SetReward(AdsPart::kGiftVideo, {.paid =
-                                                   [this] {
-                                                     state_.claimButtonType = "claimx2";
-                                                     Enable(W("giftCollectx2Button"), false);
-                                                     if (engine::Node* text = W("giftPrizeText")) {
-                                                       text->SetText(progress::PrizeText(
-                                                           progress::GiftPayout(state_.prize, true),
-                                                           Text(state_.prize.type)));
-                                                     }
-                                                   },
-                                               .closedEarly = [] {}});
+  Page().Ads().SetReward(AdsPart::kGiftVideo,
+                         {.paid =
+                              [this] {
+                                state_.claimButtonType = "claimx2";
+                                Enable(W("giftCollectx2Button"), false);
+                                if (engine::Node* text = W("giftPrizeText")) {
+                                  text->SetText(progress::PrizeText(progress::GiftPayout(state_.prize, true),
+                                                                    Text(state_.prize.type)));
+                                }
+                              },
+                          .closedEarly = [] {}});
   SetTexts();
 }
 
@@ -63,7 +64,8 @@ void GiftPart::SetTexts() {
       {"giftCollectText", Text(keys::kCollect)},
       {"giftCollectx2Text", Text(keys::kCollect) + " x 2"},
       {"retentionTitleText", Text(keys::kRetentionTitle)},
-      {"retentionMessageText", texts::RetentionGiftText(texts::Localizable{}, Language(), Page().iapOptimized())},
+      {"retentionMessageText",
+       texts::RetentionGiftText(texts::Localizable{}, Language(), Page().iapOptimized())},
       {"retentionAmountText",
        "+" + std::to_string(progress::RetentionCoins(Page().iapOptimized())) + " " + Text(keys::kCoins)},
       {"retentionCollectText", Text(keys::kCollect)},
@@ -99,7 +101,9 @@ void GiftPart::OnLevelStart() {
 }
 
 void GiftPart::AddState(engine::JsonObjectWriter& json) const {
-  json.Add("gift", state_.pickedBox == 0 ? std::string() : state_.prize.type + " " + std::to_string(state_.prize.amount));
+  json.Add("gift", state_.pickedBox == 0 ? std::string()
+                                         : state_.prize.type + " " + std::to_string(state_.prize.amount))
+      .Add("gift_claim", state_.claimButtonType);
 }
 
 void GiftPart::showGift() {

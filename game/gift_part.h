@@ -31,11 +31,11 @@ class GiftPart final : public GamePart {
   static constexpr std::string_view kWidgets[] = {
       // the surprise gift
       "giftPanel", "giftTitleText", "giftCongsText", "giftInstructionText", "gift1Button", "gift2Button",
-      "gift3Button", "giftAfterClickPanel", "giftHaloImage", "giftPrizeImage", "giftPrizeText", "giftCollectButton",
-      "giftCollectText", "giftCollectx2Button", "giftCollectx2Text",
+      "gift3Button", "giftAfterClickPanel", "giftHaloImage", "giftPrizeImage", "giftPrizeText",
+      "giftCollectButton", "giftCollectText", "giftCollectx2Button", "giftCollectx2Text",
       // the retention gift
-      "retentionPanel", "retentionTitleText", "retentionMessageText", "retentionAmountText", "retentionCoinImage",
-      "retentionCollectButton", "retentionCollectText",
+      "retentionPanel", "retentionTitleText", "retentionMessageText", "retentionAmountText",
+      "retentionCoinImage", "retentionCollectButton", "retentionCollectText",
       // the welcome gift
       "wellcomePanel", "wellcomeCongsText", "wellcomeEnjoyText", "wellcomeAmountText", "wellcomeCoinImage",
       "wellcomeCollectButton", "wellcomeCollectText",

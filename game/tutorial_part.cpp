@@ -48,7 +48,8 @@ void TutorialPart::CheckTutorial() {
     engine::Node* field = W("wordFieldButton");
     if (info != nullptr && field != nullptr) {
       info->SetActive(true);
-      info->SetWorldPosition(field->WorldPosition());
+      // Anchored at the overlay's bottom-left, which is the canvas origin.
+      info->anchoredPosition = field->WorldPosition();
     }
     Show(W("tutorialOkButton"), false);
     Show(W("arrowImage"), false);
@@ -121,17 +122,21 @@ engine::Task TutorialPart::playHand(std::vector<std::int32_t> tutorialWordButton
   const int generation = state_.generation;
   co_await engine::Wait(time);
   engine::Node* hand = W("tutorialHandImage");
-  const auto first = tutorialWordButtonid1.empty() ? std::nullopt : Page().CellPosition(tutorialWordButtonid1.front());
-  const auto last = tutorialWordButtonid1.empty() ? std::nullopt : Page().CellPosition(tutorialWordButtonid1.back());
+  const auto first =
+      tutorialWordButtonid1.empty() ? std::nullopt : Page().CellPosition(tutorialWordButtonid1.front());
+  const auto last =
+      tutorialWordButtonid1.empty() ? std::nullopt : Page().CellPosition(tutorialWordButtonid1.back());
   if (generation == state_.generation && hand != nullptr && first && last && state_.tutorialcontrol) {
     StopHand();
     hand->SetActive(true);
-    hand->SetWorldPosition(*first);
+    // Anchored at the canvas origin: its position is the canvas point.
+    hand->anchoredPosition = *first;
     ++state_.handSlides;
     handTweens_.push_back(FadeTo(*hand, 1, 0.2f));
     const engine::Vec2 to = *last;
-    handTweens_.push_back(MoveTo(*hand, to, 1).SetDelay(0.3f).OnComplete([this, hand] {
-      handTweens_.push_back(FadeTo(*hand, 0, 0.2f).SetDelay(0.3f).OnComplete([hand] { hand->SetActive(false); }));
+    handTweens_.push_back(AnchorMoveTo(*hand, to, 1).SetDelay(0.3f).OnComplete([this, hand] {
+      handTweens_.push_back(
+          FadeTo(*hand, 0, 0.2f).SetDelay(0.3f).OnComplete([hand] { hand->SetActive(false); }));
     }));
   }
   if (generation == state_.generation) state_.playhandbitti = true;

@@ -15,12 +15,12 @@ namespace pelorine::game {
 
 // NOLINTBEGIN(misc-non-private-member-variables-in-classes)
 struct TutorialState {
-  bool tutorialcontrol = false;                   // the level's grid is ready
+  bool tutorialcontrol = false;                    // the level's grid is ready
   std::vector<std::int32_t> tutorialWordButtonid;  // cells of the word the hand shows
-  bool playhandbitti = true;                      // no hand cycle is waiting
-  std::size_t remainingSeen = 0;                  // remaining words when the hand's word was chosen
-  int handSlides = 0;                             // slides started this level
-  int generation = 0;                             // a cycle of an earlier level shows nothing
+  bool playhandbitti = true;                       // no hand cycle is waiting
+  std::size_t remainingSeen = 0;                   // remaining words when the hand's word was chosen
+  int handSlides = 0;                              // slides started this level
+  int generation = 0;                              // a cycle of an earlier level shows nothing
 };
 // NOLINTEND(misc-non-private-member-variables-in-classes)
 
@@ -30,9 +30,9 @@ class TutorialPart final : public GamePart {
   static constexpr std::int32_t kLastHandLevel = 3;
 
   static constexpr std::string_view kWidgets[] = {
-      "tutorialPanel",   "tutorialInfoPanel", "tutorialText",     "tutorialOkButton",   "tutorialOkText",
-      "arrowImage",      "tutorialHandImage", "wordFieldButton",  "noAdsIapPanel",      "hintBucketButton",
-      "shuffleButton",   "searchLetterButton"};
+      "tutorialPanel",  "tutorialInfoPanel", "tutorialText",      "tutorialOkButton",
+      "tutorialOkText", "arrowImage",        "tutorialHandImage", "wordFieldButton",
+      "noAdsIapPanel",  "hintBucketButton",  "shuffleButton",     "searchLetterButton"};
 
   explicit TutorialPart(PartContext context) : GamePart(context) {}
 

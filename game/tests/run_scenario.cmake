@@ -4,6 +4,7 @@
 # [-DEXPECT_LOG="text"] (a line the run's log must hold)
 # [-DLAST_PLAYED=yyyy-MM-dd] (the record's last-played day; default the scripted clock's first day)
 # [-DCONSENT=0|1] (the record's analytics consent)
+# [-DSEED=N] (the run's seed; default 7)
 # [-DEXPECT_EVENTS="NAME,NAME"] (the names of analytics.jsonl in order; "" for none)
 # The save is built with pelorine-save; ROW rewrites the English row so a
 # scenario can start at any level.
@@ -25,7 +26,10 @@ file(STRINGS ${SCRIPT} language_line REGEX "^# language: [a-z][a-z]$" LIMIT_COUN
 if(language_line)
   string(SUBSTRING "${language_line}" 12 2 language)
 endif()
-set(common --headless --data-dir ${WORK} --resources ${RESOURCES} --seed 7 --lang ${language})
+if(NOT DEFINED SEED)
+  set(SEED 7)
+endif()
+set(common --headless --data-dir ${WORK} --resources ${RESOURCES} --seed ${SEED} --lang ${language})
 if(DEFINED REMOTE_CONFIG)
   file(WRITE ${WORK}/remote_config.json "${REMOTE_CONFIG}")
   list(APPEND common --remote-config ${WORK}/remote_config.json)

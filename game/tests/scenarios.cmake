@@ -51,6 +51,19 @@ game_scenario(keyboard_level "200 4 2 2" fixture)
 game_scenario(keyboard_focus "200 4 2 2" fixture)
 game_scenario(keyboard_no_levels "" broken)
 game_scenario(optimized_economy "200 4 0 0" fixture [[{"iap_optimized": 1}]])
+# Gifts: the seed picks the prize (1: 2 finders, 7: 60 coins).
+game_scenario(gift_doubled_finders "200 7 2 2" fixture "" "" "SEED=1")
+game_scenario(gift_coins "200 7 2 2" fixture "" "" "SEED=7")
+# The retention gift by the days since the record was last played (the scripted clock starts on 2026-01-01).
+game_scenario(retention_gift "200 9 2 2" fixture "" "" "LAST_PLAYED=2025-12-30")
+game_scenario(retention_gift_optimized "200 9 2 2" fixture [[{"iap_optimized": 1}]] "" "LAST_PLAYED=2025-12-30")
+game_scenario(no_retention_after_one_day "200 9 2 2" fixture "" "" "LAST_PLAYED=2025-12-31")
+game_scenario(level_one_no_gap "200 1 3 3" fixture "" "" "LAST_PLAYED=2025-12-31")
+game_scenario(welcome_gift "200 13 2 2" fixture [[{"iap_optimized": 1}]])
+game_scenario(welcome_gift_flag_off "200 13 2 2" fixture)
+game_scenario(tutorial_level_one "200 1 3 3" fixture)
+game_scenario(tutorial_level_four "200 4 2 2" fixture)
+game_scenario(tutorial_no_ads_level "200 12 2 2" fixture)
 
 # The soak: levels 1 to 500 of the shipped English catalogue by the bot, in
 # ten shards of 50 that run in parallel, each on a fresh data folder whose
