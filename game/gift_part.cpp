@@ -2,7 +2,6 @@
 #include "game/gift_part.h"
 
 #include "game/game_page.h"
-#include "shell/splash_screen.h"
 #include "texts/localizable.h"
 #include "texts/text_keys.h"
 
@@ -56,6 +55,7 @@ void GiftPart::RegisterHandlers(shell::ButtonBinder& binder) {
   SetTexts();
 }
 
+// In the player's language, which the screen knows once its content is loaded.
 void GiftPart::SetTexts() {
   const std::pair<std::string_view, std::string> texts[] = {
       {"giftTitleText", Text(keys::kSurprisegift)},
@@ -106,13 +106,14 @@ void GiftPart::AddState(engine::JsonObjectWriter& json) const {
       .Add("gift_claim", state_.claimButtonType);
 }
 
+// Both collect buttons wait for the prize: a doubling video before a box is
+// open would double nothing the player can see.
 void GiftPart::showGift() {
+  SetTexts();
   Show(W("successPanel"), false);
   Show(W("giftPanel"), true);
-  const auto* splash = Engine().FindController<shell::SplashScreen>();
-  if (splash != nullptr && splash->isAdServiceInitialized == 1) {
-    Show(W("giftCollectx2Button"), Page().Ads().RewardedVideoReady());
-  }
+  Show(W("giftCollectButton"), false);
+  Show(W("giftCollectx2Button"), false);
   Show(W("settingsButton"), false);
   Enable(W("shopButton"), false);
 }
@@ -202,6 +203,7 @@ void GiftPart::checkRetentionGold() {
 }
 
 void GiftPart::ShowRetentionGold() {
+  SetTexts();
   Show(W("retentionPanel"), true);
   Enable(W("retentionCollectButton"), true);
   for (const char* name : {"backButton", "settingsButton", "levelsButton"}) Show(W(name), false);
@@ -222,6 +224,7 @@ void GiftPart::RetentionCollectButtonClick() {
 }
 
 void GiftPart::ShowWellcomePanel() {
+  SetTexts();
   Show(W("wellcomePanel"), true);
   Enable(W("wellcomeCollectButton"), true);
   for (const char* name : {"successPanel", "settingsButton", "shopButton"}) Show(W(name), false);

@@ -16,7 +16,6 @@ void Show(engine::Node* node, bool shown) {
 
 void TutorialPart::RegisterHandlers(shell::ButtonBinder& binder) {
   binder.Add("TutorialOkButtonClick", [this] { TutorialOkButtonClick(); });
-  if (engine::Node* ok = W("tutorialOkText")) ok->SetText(Text(texts::text_keys::kOk));
 }
 
 std::int32_t TutorialPart::PlayedLevel() const { return Page().Flow().userlevelno; }
@@ -38,19 +37,16 @@ void TutorialPart::CheckTutorial() {
   if (L <= kLastHandLevel) state_.tutorialWordButtonid.clear();
   if (L == 1) {
     if (engine::Node* text = W("tutorialText")) text->SetText(Text(texts::text_keys::kTutorialswipe));
+    if (engine::Node* ok = W("tutorialOkText")) ok->SetText(Text(texts::text_keys::kOk));
     engine::Node* overlay = W("tutorialPanel");
     if (overlay == nullptr) return;
     overlay->SetActive(true);
     // The overlay itself takes no touches, so the grid, the top bar and the
     // boosters under it stay usable and on view.
     overlay->image.color.a = 0;
-    engine::Node* info = W("tutorialInfoPanel");
-    engine::Node* field = W("wordFieldButton");
-    if (info != nullptr && field != nullptr) {
-      info->SetActive(true);
-      // Anchored at the overlay's bottom-left, which is the canvas origin.
-      info->anchoredPosition = field->WorldPosition();
-    }
+    // The info box sits where the entered-word field shows (both centred on
+    // a full-screen panel, at the same offset), and the field is hidden now.
+    Show(W("tutorialInfoPanel"), true);
     Show(W("tutorialOkButton"), false);
     Show(W("arrowImage"), false);
   } else if (L == kNoAdsLevel && Save().getPurchasePremium() == 0) {
