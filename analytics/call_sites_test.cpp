@@ -150,7 +150,10 @@ std::vector<std::string> CheckSource(const std::string& where, const std::string
     const std::string problem = CheckCall((*it)[1], CallArguments(text, open), forwarding);
     if (problem.empty()) continue;
     const auto line = std::count(text.begin(), text.begin() + it->position(), '\n') + 1;
-    problems.push_back(where + ":" + std::to_string(line) + ": " + problem);
+    std::string located = where;
+    located += ":" + std::to_string(line) + ": ";
+    located += problem;
+    problems.push_back(std::move(located));
   }
   return problems;
 }

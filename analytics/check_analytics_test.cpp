@@ -65,7 +65,7 @@ std::string LevelUp(int level, int score) {
          std::to_string(level) + R"(,"score":)" + std::to_string(score) +
          R"(},"types":{"level":"int","score":"int"}})";
 }
-const std::string kLevel50Attribution =
+constexpr std::string_view kLevel50Attribution =
     R"({"time":"2026-01-01T12:00:00","kind":"attribution","name":"achievement_unlocked",)"
     R"("parameters":{"description":"Level_50"},"types":{"description":"string"}})";
 
@@ -82,7 +82,7 @@ TEST(CheckAnalyticsTest, EachMomentWritesItsEventsInOrder) {
        {Count("LEVEL_1"), LevelUp(1, 41)}},
       {"finishing level 50",
        [](EventsFile& f) { f.FinishLevel(51, 300.5); },
-       {kLevel50Attribution, Count("LEVEL_50"), LevelUp(50, 300)}},
+       {std::string(kLevel50Attribution), Count("LEVEL_50"), LevelUp(50, 300)}},
       {"finishing level 52", [](EventsFile& f) { f.FinishLevel(53, 7.5); }, {LevelUp(52, 8)}},
       {"the last milestone",
        [](EventsFile& f) { f.FinishLevel(19166, 0); },
