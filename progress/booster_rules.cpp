@@ -60,27 +60,17 @@ bool CanAfford(std::int32_t freeCount, std::int32_t coins, std::int32_t price) {
 
 namespace {
 
-std::vector<std::int32_t> SearchRows(const core::LetterGrid& grid, const std::vector<std::string>& words,
-                                     std::size_t minimum) {
+// Every row from the top (or every column from the left) as one line.
+std::vector<std::int32_t> SearchLines(const core::LetterGrid& grid, const std::vector<std::string>& words,
+                                      std::size_t minimum, bool columns) {
   const std::int32_t rows = grid.constrow();
-  const std::int32_t columns = grid.constcolumn();
-  for (std::int32_t r = 0; r < rows; ++r) {
+  const std::int32_t width = grid.constcolumn();
+  const std::int32_t lines = columns ? width : rows;
+  const std::int32_t length = columns ? rows : width;
+  for (std::int32_t line = 0; line < lines; ++line) {
     std::vector<std::int32_t> cells;
-    cells.reserve(static_cast<std::size_t>(columns));
-    for (std::int32_t c = 0; c < columns; ++c) cells.push_back(r * columns + c);
-    if (auto found = SearchLine(grid, cells, words, minimum); !found.empty()) return found;
-  }
-  return {};
-}
-
-std::vector<std::int32_t> SearchColumns(const core::LetterGrid& grid, const std::vector<std::string>& words,
-                                        std::size_t minimum) {
-  const std::int32_t rows = grid.constrow();
-  const std::int32_t columns = grid.constcolumn();
-  for (std::int32_t c = 0; c < columns; ++c) {
-    std::vector<std::int32_t> cells;
-    cells.reserve(static_cast<std::size_t>(rows));
-    for (std::int32_t r = 0; r < rows; ++r) cells.push_back(r * columns + c);
+    cells.reserve(static_cast<std::size_t>(length));
+    for (std::int32_t k = 0; k < length; ++k) cells.push_back(columns ? k * width + line : line * width + k);
     if (auto found = SearchLine(grid, cells, words, minimum); !found.empty()) return found;
   }
   return {};
@@ -92,8 +82,8 @@ std::vector<std::int32_t> FindFinderTarget(const core::LetterGrid& grid,
                                            const std::vector<std::string>& kalanKelimeler,
                                            std::string_view language) {
   const std::size_t minimum = ShortWordsAllowed(language) ? 2 : 3;
-  std::vector<std::int32_t> cells = SearchRows(grid, kalanKelimeler, minimum);
-  if (cells.empty()) cells = SearchColumns(grid, kalanKelimeler, minimum);
+  std::vector<std::int32_t> cells = SearchLines(grid, kalanKelimeler, minimum, false);
+  if (cells.empty()) cells = SearchLines(grid, kalanKelimeler, minimum, true);
   for (std::int32_t& cell : cells) cell = grid.TileAt(cell);
   return cells;
 }
@@ -102,8 +92,8 @@ std::vector<std::int32_t> getWordforTutorial(const core::LetterGrid& grid,
                                              const std::vector<std::string>& kalanKelimeler,
                                              std::string_view language) {
   const std::size_t minimum = ShortWordsAllowed(language) ? 2 : 3;
-  std::vector<std::int32_t> cells = SearchColumns(grid, kalanKelimeler, minimum);
-  if (cells.empty()) cells = SearchRows(grid, kalanKelimeler, minimum);
+  std::vector<std::int32_t> cells = SearchLines(grid, kalanKelimeler, minimum, true);
+  if (cells.empty()) cells = SearchLines(grid, kalanKelimeler, minimum, false);
   return cells;
 }
 
