@@ -68,6 +68,7 @@ class Bot {
     return node != nullptr && node->ActiveInHierarchy() && node->Opacity() > 0.99f && node->scale.x > 0.99f;
   }
   Status Move(game::GamePage& page);
+  [[nodiscard]] bool Interactable(std::string_view name) const;
   [[nodiscard]] std::string NextTap() const;
   Status Check(game::GamePage& page, std::string_view after);
 
@@ -90,6 +91,10 @@ Status Bot::Do(const std::string& script) {
   return runner_.Run(*commands);
 }
 
+bool Bot::Interactable(std::string_view name) const {
+  return Shown(name) && engine_.FindNode(name)->interactable;
+}
+
 // The button that moves the flow on from a dialog or the home panel, if any.
 std::string Bot::NextTap() const {
   // An offer's pop-up is closed (it closes over half a second; no second tap meanwhile).
@@ -101,13 +106,22 @@ std::string Bot::NextTap() const {
   }
   if (Shown("oneTimeOfferPanel")) return "oneTimeOfferCloseButton";
   if (Shown("successSonPanel")) return "completeRestartButton";
+  // The no-ads offer that opens over the no-ads level's grid.
+  if (Interactable("noAdsContinueButton")) return "noAdsContinueButton";
   if (Shown("claimPanel") && Shown("claimCollectButton") &&
       engine_.FindNode("claimCollectButton")->interactable) {
     return "claimCollectButton";
   }
   if (Shown("successPanel") && Shown("completeNextButton")) return "completeNextButton";
-  for (const char* name :
-       {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel", "dailyUnlockPanel"}) {
+  // The gifts: the middle box, then the plain collect; the other collects.
+  if (Shown("giftPanel")) {
+    if (Interactable("gift2Button")) return "gift2Button";
+    return Interactable("giftCollectButton") ? "giftCollectButton" : std::string();
+  }
+  for (const char* name : {"retentionCollectButton", "wellcomeCollectButton"}) {
+    if (Interactable(name)) return name;
+  }
+  for (const char* name : {"rateUsPanel", "whatsappSharePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
     if (Shown(name)) return std::string(name) + "/" + name + "Window/placeholderContinueButton";
   }
   if (Shown("homePanel") && Shown("startButton")) return "startButton";

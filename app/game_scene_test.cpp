@@ -260,8 +260,7 @@ TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
   for (const auto& table : tables) {
     for (const std::string_view name : table) EXPECT_NE(engine.FindNode(name), nullptr) << name;
   }
-  for (const char* panel : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",
-                            "dailyUnlockPanel"}) {
+  for (const char* panel : {"rateUsPanel", "whatsappSharePanel", "dailyUnlockPanel"}) {
     EXPECT_NE(engine.FindNode(panel)->Find("placeholderContinueButton"), nullptr) << panel;
   }
   engine::Node& canvas = *engine.FindNode("Canvas");
@@ -305,6 +304,72 @@ TEST(GameScene, ADictionaryThatFailsToLoadEndsOnHomeWithoutALevel) {
     EXPECT_FALSE(game.Page().Flow().HasContent());
   }
   std::filesystem::remove_all(root);
+}
+
+}  // namespace
+}  // namespace pelorine::app
+
+namespace pelorine::app {
+namespace {
+
+// The hand shows at the first letter of the word, slides in a straight line
+// to its last letter, and fades out there.
+TEST(GameSceneTutorial, TheHandSlidesAlongTheWordFromItsFirstLetter) {
+  FixtureGame game(2);
+  game.Play("wait 0.2\ntap startButton\nwait 4.5\n");
+  ASSERT_EQ(game.Page().Tutorial().tutorialWordButtonid, (std::vector<std::int32_t>{3, 4, 5}));
+  const engine::Vec2 first = *game.Page().CellPosition(3);
+  const engine::Vec2 last = *game.Page().CellPosition(5);
+  engine::Node& hand = *game.Engine().FindNode("tutorialHandImage");
+  std::vector<engine::Vec2> seen;
+  // One slide: from the frame it shows to the frame it is hidden again.
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    game.Play("frames 1\n");
+    if (!hand.ActiveInHierarchy() && !seen.empty()) break;
+    if (hand.ActiveInHierarchy() && hand.Opacity() > 0.5f) seen.push_back(hand.WorldPosition());
+  }
+  ASSERT_GT(seen.size(), 60U);
+  const auto near = [](engine::Vec2 a, engine::Vec2 b) {
+    return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1;
+  };
+  EXPECT_TRUE(near(seen.front(), first));
+  EXPECT_TRUE(near(seen.back(), last));
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    EXPECT_GE(seen[i].x, seen[i - 1].x - 0.01f) << i;
+    EXPECT_NEAR(seen[i].y, first.y, 1) << i;
+  }
+}
+
+// A daily puzzle has no tutorial, whatever the saved level.
+TEST(GameSceneTutorial, ADailyPuzzlePlayedOnLevelTwoShowsNoHand) {
+  FixtureGame game(2, /*fixtureCatalogue=*/false);
+  game.Play("wait 0.2\n");
+  game.Page().LoadGamePage(1, "daily");
+  game.Play("wait 10\n");
+  ASSERT_EQ(game.Page().Flow().loadPlayType, "daily");
+  ASSERT_FALSE(game.Page().Words().kalanKelimeler.empty());
+  ASSERT_GT(game.Page().GridView().grid.CellCount(), 0);
+  EXPECT_TRUE(game.Page().Tutorial().tutorialWordButtonid.empty());
+  EXPECT_EQ(game.Page().Tutorial().handSlides, 0);
+  EXPECT_FALSE(game.Engine().FindNode("tutorialHandImage")->ActiveInHierarchy());
+  EXPECT_FALSE(game.Engine().FindNode("tutorialPanel")->ActiveInHierarchy());
+}
+
+// A box picked at the side slides to the middle and, once the prize shows,
+// is back at its own place at its own size for the next gift.
+TEST(GameSceneGifts, ASideBoxGoesBackToItsPlace) {
+  FixtureGame game(7);
+  engine::Node& box = *game.Engine().FindNode("gift3Button");
+  const engine::Vec2 home = box.anchoredPosition;
+  const engine::Vec2 middle = game.Engine().FindNode("gift2Button")->anchoredPosition;
+  game.Play(
+      "wait 0.2\ntap startButton\nwait 4.5\nswipe 3 5\nwait 1\nswipe 6 8\nwait 3\ntap completeNextButton\n"
+      "frames 2\ntap gift3Button\nwait 0.5\n");
+  EXPECT_NEAR(box.anchoredPosition.x, middle.x, 1);
+  game.Play("wait 2\n");
+  EXPECT_NEAR(box.anchoredPosition.x, home.x, 0.01);
+  EXPECT_NEAR(box.anchoredPosition.y, home.y, 0.01);
+  EXPECT_FLOAT_EQ(box.scale.x, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 
+#include "analytics/catalogued_services.h"
 #include "app/autoplay.h"
 #include "app/script.h"
 #include "app/script_runner.h"
@@ -23,6 +24,7 @@
 #include "game/game_page.h"
 #include "services/desktop_services.h"
 #include "shell/shell_controllers.h"
+#include "shell/splash_screen.h"
 
 namespace {
 
@@ -214,17 +216,26 @@ int Run(int argc, char** argv) {
   }
 
   // The outside services, built before the engine and destroyed after it.
+  engine::Engine* running = nullptr;
+  std::unique_ptr<app::UsersDbOwner> owner;
   auto services = MakeServices(o, config, std::move(ownVirtualClock));
+  // Events leave only as the catalogue has them and while the player's
+  // record allows it.
+  analytics::GuardEvents(services.context, [&running, &owner] {
+    if (owner) return owner->Manager().getAnalyticsConsent() == 1;
+    auto* splash = running != nullptr ? running->FindController<shell::SplashScreen>() : nullptr;
+    return splash != nullptr && splash->savemanager().getAnalyticsConsent() == 1;
+  });
   // One clock for the frames, the save record and the services.
   base::LocalClock& clock = *services.context.clock;
   // --lang wins over the locale; the guess is made only on a first run.
   config.deviceLanguage = !o.language.empty() ? o.language : services.context.device->DeviceLanguage();
 
   engine::ControllerRegistry controllers;
-  std::unique_ptr<app::UsersDbOwner> owner;
   RegisterControllers(controllers, services, owner);
 
   engine::Engine engine(**backend, clock, controllers, std::move(config));
+  running = &engine;
   if (o.autoplay > 0) {
     owner = std::make_unique<app::UsersDbOwner>(engine, *services.context.log);
     if (auto loaded = owner->Load(engine.Config().deviceLanguage); !loaded)

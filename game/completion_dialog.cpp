@@ -1,6 +1,7 @@
 // The completion dialog's opening sequence, step by step as the player sees it.
 #include <array>
 
+#include "analytics/check_analytics.h"
 #include "core/city_list.h"
 #include "game/completion_part.h"
 #include "game/game_page.h"
@@ -17,9 +18,12 @@ void Show(engine::Node* node, bool shown) {
 engine::Task CompletionPart::DialogSuccess(float delaytime) {
   state_.dialogOpen = true;
   co_await PayBucket(delaytime);
-  // Analytics of the completed level are sent here once the event catalogue exists.
   const std::int32_t G = Save().getUserLevel(Language()) - 1;
   const std::int32_t L = Page().Flow().userlevelno;
+  if (Services().analytics && Services().attribution) {
+    analytics::SendLevelCompleted(*Services().analytics, *Services().attribution, Language(), G + 1,
+                                  Engine().Time() - Page().Flow().araReklamStartTime);
+  }
   OpenDialog();
   const progress::CompletionPlan plan = progress::PlanCompletion(G, L);
   state_.outcome = std::string(progress::OutcomeName(plan.outcome));

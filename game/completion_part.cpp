@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "analytics/check_analytics.h"
 #include "core/city_list.h"
 #include "game/game_page.h"
 #include "texts/text_keys.h"
@@ -131,6 +132,17 @@ void CompletionPart::showOneTimeOffer() {
   Page().showOneTimeOffer();
 }
 
+// The gifts are their own part; the dialog closes as for any panel of the chain.
+void CompletionPart::showGift() {
+  state_.dialogOpen = false;
+  Page().showGift();
+}
+
+void CompletionPart::ShowWellcomePanel() {
+  state_.dialogOpen = false;
+  Page().ShowWellcomePanel();
+}
+
 // Panels of later features stand in as a title and a button that goes on.
 void CompletionPart::NextChainPanel(std::string_view panel) {
   Show(W("successPanel"), false);
@@ -152,7 +164,10 @@ void CompletionPart::ClosePlaceholderPanel() {
 engine::Task CompletionPart::DialogSuccessSon(std::int32_t where) {
   state_.dialogOpen = true;
   co_await engine::Wait(1.2);
-  (void)where;  // analytics of the last level come with the event catalogue
+  if (where == 1 && Services().analytics) {
+    analytics::CheckAnalytics(*Services().analytics)
+        .CheckAnalyticsLevel(Language(), Save().getUserLevel(Language()));
+  }
   Page().ClearGrid();
   Show(W("successPanel"), true);
   Show(W("successFramePanel"), false);

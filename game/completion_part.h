@@ -78,13 +78,13 @@ class CompletionPart final : public GamePart {
   void ShowQuote();
   void PlaySuccess();
 
-  // Panels of later parts stand in for the gift, rate-us, share, welcome,
-  // daily-unlock and one-time-offer screens of the Next chain.
+  // The gifts and the one-time offer are parts of their own; panels stand in
+  // for the rate-us, share and daily-unlock screens of the Next chain.
   void showOneTimeOffer();
-  void showGift() { NextChainPanel("giftPanel"); }
+  void showGift();
   void showRateUs() { NextChainPanel("rateUsPanel"); }
   void showWhatsappShare() { NextChainPanel("whatsappSharePanel"); }
-  void ShowWellcomePanel() { NextChainPanel("wellcomePanel"); }
+  void ShowWellcomePanel();
   void showDailyPuzzleUnlockPanel() { NextChainPanel("dailyUnlockPanel"); }
   [[nodiscard]] bool CheckIfAppInstalled() const { return false; }
 

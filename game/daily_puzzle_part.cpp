@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "analytics/check_analytics.h"
 #include "core/daily_puzzle_list.h"
 #include "game/game_page.h"
 #include "progress/daily_calendar.h"
@@ -62,10 +63,6 @@ bool DailyPuzzlePart::HasPuzzle(int day) const {
 }
 
 int DailyPuzzlePart::Price() const { return Amount(tk::kDailyOldDayPlayCoin); }
-
-void DailyPuzzlePart::SendEvent(std::string_view name) const {
-  if (Services().analytics) Services().analytics->LogEvent(name, "count", 1);
-}
 
 void DailyPuzzlePart::DailyPuzzleButtonClick() {
   Enable(W("dailyPuzzleButton"), false);
@@ -255,7 +252,8 @@ void DailyPuzzlePart::DailyPlayButtonClick() {
 }
 
 void DailyPuzzlePart::DialogSuccessDailyPuzzle() {
-  SendEvent("DAILY_PUZZLE");
+  if (Services().analytics)
+    analytics::CheckAnalytics(*Services().analytics).DialogSuccessDailyPuzzle(Language());
   Page().ClearGrid();
   Show(W("gamePanel"), false);
   Show(W("dailyPuzzlePanel"), true);
@@ -284,12 +282,9 @@ void DailyPuzzlePart::DialogSuccessDailyPuzzle() {
   dailypuzzlekazanilanaltin = milestone ? Amount(key) : 0;
   if (milestone) {
     Enable(W("dailyCollectCoinButton"), true);
-    static constexpr std::pair<int, std::string_view> kEvents[] = {{25, "DAILY_PUZZLE_2GUN"},
-                                                                   {50, "DAILY_PUZZLE_10GUN"},
-                                                                   {100, "DAILY_PUZZLE_20GUN"},
-                                                                   {500, "DAILY_PUZZLE_30GUN"}};
-    for (const auto& [amount, event] : kEvents) {
-      if (amount == dailypuzzlekazanilanaltin) SendEvent(event);
+    if (Services().analytics) {
+      analytics::CheckAnalytics(*Services().analytics)
+          .DailyPuzzleReward(Language(), dailypuzzlekazanilanaltin);
     }
     SetText(W("dailyRewardCoinText"), "+" + std::to_string(dailypuzzlekazanilanaltin));
     Logged(Save().updateUserCoin(dailypuzzlekazanilanaltin, Language()));

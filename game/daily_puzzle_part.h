@@ -70,7 +70,6 @@ class DailyPuzzlePart final : public GamePart {
   void AddDayCell(engine::Node& row, int day, int today);
   void ShowProgress(int solved, int days);
   void ShrinkSuccessPanel(float delay);
-  void SendEvent(std::string_view name) const;
 
   std::vector<int> solvedPuzzleDayList;
   std::vector<int> freePlayablePuzzleDayList;

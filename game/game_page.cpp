@@ -33,9 +33,12 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   offers_ = std::make_unique<OfferIAP>(parts);
   daily_ = std::make_unique<DailyPuzzlePart>(parts);
   levelsMap_ = std::make_unique<LevelsMapPart>(parts);
+  gifts_ = std::make_unique<GiftPart>(parts);
+  tutorial_ = std::make_unique<TutorialPart>(parts);
   // Keys first: Escape drops a selection before it means back; the store's confirmation before the rest.
-  levelParts_ = {keyboard_.get(), store_.get(), offers_.get(), boosters_.get(), completion_.get(),
-                 shop_.get(),     ads_.get(),   daily_.get(),  levelsMap_.get()};
+  levelParts_ = {keyboard_.get(),   store_.get(), offers_.get(),  boosters_.get(),
+                 completion_.get(), shop_.get(),  ads_.get(),     daily_.get(),
+                 levelsMap_.get(),  gifts_.get(), tutorial_.get()};
 }
 
 GamePage::~GamePage() = default;
@@ -277,6 +280,8 @@ std::string GamePage::StateJson() {
   offers_->AddState(json);
   daily_->AddState(json);
   levelsMap_->AddState(json);
+  gifts_->AddState(json);
+  tutorial_->AddState(json);
   return json.Str();
 }
 

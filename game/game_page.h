@@ -24,15 +24,17 @@
 #include "game/completion_part.h"
 #include "game/daily_puzzle_part.h"
 #include "game/game_context.h"
+#include "game/gift_part.h"
 #include "game/grid_view.h"
 #include "game/keyboard_part.h"
 #include "game/level_flow.h"
+#include "game/levels_map_part.h"
 #include "game/notify.h"
 #include "game/offer_part.h"
-#include "game/levels_map_part.h"
 #include "game/quote_view.h"
 #include "game/shop_part.h"
 #include "game/store_part.h"
+#include "game/tutorial_part.h"
 #include "save/save_hooks.h"
 #include "shell/home_navigation.h"
 
@@ -96,6 +98,20 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void GetShopPageOffers() { offers_->GetShopPageOffers(); }
   void showOneTimeOffer() { offers_->showOneTimeOffer(); }
 
+  // Gifts: the surprise gift, the retention and welcome gifts, the shared payout helpers.
+  void showGift() { gifts_->showGift(); }
+  void ShowWellcomePanel() { gifts_->ShowWellcomePanel(); }
+  void checkRetentionGold() { gifts_->checkRetentionGold(); }
+  void CollectCoinSound(float delay) { gifts_->CollectCoinSound(delay); }
+  engine::Task DelayedLoadGamePage(float delay_time) { return gifts_->DelayedLoadGamePage(delay_time); }
+  [[nodiscard]] GiftPart& Gifts() const { return *gifts_; }
+
+  // Tutorial: the first levels' overlay and hand.
+  void CheckTutorial() { tutorial_->CheckTutorial(); }
+  void HideTutorial() { tutorial_->HideTutorial(); }
+  engine::Task DelayedHideTutorial() { return tutorial_->DelayedHideTutorial(); }
+  [[nodiscard]] const TutorialState& Tutorial() const { return tutorial_->State(); }
+
   // Ads: rewarded videos by purpose, and the banner's height.
   [[nodiscard]] AdsPart& Ads() const { return *ads_; }
 
@@ -124,9 +140,10 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // Home, settings, languages and the back key.
   [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
   // Every part, for the sweeps of tests.
-  [[nodiscard]] std::array<const shell::ScenePart*, 10> Parts() const {
-    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(),  ads_.get(),
-            nav_.get(),      store_.get(),    offers_.get(),     daily_.get(), levelsMap_.get()};
+  [[nodiscard]] std::array<const shell::ScenePart*, 12> Parts() const {
+    return {keyboard_.get(), boosters_.get(),  completion_.get(), shop_.get(),
+            ads_.get(),      nav_.get(),       store_.get(),      offers_.get(),
+            daily_.get(),    levelsMap_.get(), gifts_.get(),      tutorial_.get()};
   }
   // Every button of the scene, bound once by the naming rule at start.
   [[nodiscard]] const shell::ButtonBinder::Outcome& Bindings() const { return bindings_; }
@@ -196,12 +213,10 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void FlyLettersToTarget(std::span<const std::int32_t> cells, engine::Node& target);
 
   // Hooks for the parts that come later (interstitials, rewarded videos,
-  // cloud upload, tutorial): they do nothing yet.
+  // cloud upload): they do nothing yet.
   void RequestInterstitial() {}
   void showInterstitial();
   void RequestRewardedVideo() { ads_->RequestRewardedVideo(); }
-  void CheckTutorial() {}
-  void HideTutorial() {}
   void GetUserData() {}
   void SaveUserData() {}
 
@@ -234,9 +249,11 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   std::unique_ptr<OfferIAP> offers_;
   std::unique_ptr<DailyPuzzlePart> daily_;
   std::unique_ptr<LevelsMapPart> levelsMap_;
+  std::unique_ptr<GiftPart> gifts_;
+  std::unique_ptr<TutorialPart> tutorial_;
   // The parts of the level, in the order they are asked for the back key and
   // told of a level or home; navigation comes after them.
-  std::array<shell::ScenePart*, 9> levelParts_{};
+  std::array<shell::ScenePart*, 11> levelParts_{};
 };
 
 }  // namespace pelorine::game

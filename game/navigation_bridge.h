@@ -20,10 +20,11 @@ class GamePage::NavigationBridge final : public shell::NavigationHost {
   void SetLevelText(std::string_view playType, int level) override { page_.SetLevelText(playType, level); }
   void HideTutorial() override { page_.HideTutorial(); }
   void DestroyLetterTiles() override { page_.DestroyTiles(); }
-  // Retention gifts come later; a player on level 1 goes straight into it.
+  // The retention gift, else level 1 for a new player, else home; without
+  // content only home can be shown.
   void checkRetentionGold() override {
-    if (page_.flow_.HasContent() && page_.context_.saveManager.getUserLevel(page_.flow_.user_language) == 1) {
-      page_.LoadGamePage(-1, "normal");
+    if (page_.flow_.HasContent()) {
+      page_.checkRetentionGold();
     } else {
       page_.LoadHomePage();
     }

@@ -16,7 +16,7 @@ bool Contains(const std::vector<std::string>& words, const std::string& w) {
 }
 
 // Candidates from `cells` (one straight line): start i, end j, a gap spoils
-// every candidate that spans it.
+// every candidate that spans it. The match's cells in its letters' order.
 std::vector<std::int32_t> SearchLine(const core::LetterGrid& grid, const std::vector<std::int32_t>& cells,
                                      const std::vector<std::string>& words, std::size_t minimum) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -30,14 +30,14 @@ std::vector<std::int32_t> SearchLine(const core::LetterGrid& grid, const std::ve
       std::string forwards, backwards;
       for (const auto& l : letters) forwards += l;
       for (auto it = letters.rbegin(); it != letters.rend(); ++it) backwards += *it;
-      std::vector<std::int32_t> tiles;
+      std::vector<std::int32_t> found;
       if (Contains(words, forwards)) {
-        for (std::size_t k = i; k <= j; ++k) tiles.push_back(grid.TileAt(cells[k]));
-        return tiles;
+        for (std::size_t k = i; k <= j; ++k) found.push_back(cells[k]);
+        return found;
       }
       if (Contains(words, backwards)) {
-        for (std::size_t k = j + 1; k-- > i;) tiles.push_back(grid.TileAt(cells[k]));
-        return tiles;
+        for (std::size_t k = j + 1; k-- > i;) found.push_back(cells[k]);
+        return found;
       }
     }
   }
@@ -58,25 +58,43 @@ bool CanAfford(std::int32_t freeCount, std::int32_t coins, std::int32_t price) {
   return freeCount > 0 || coins >= price;
 }
 
+namespace {
+
+// Every row from the top (or every column from the left) as one line.
+std::vector<std::int32_t> SearchLines(const core::LetterGrid& grid, const std::vector<std::string>& words,
+                                      std::size_t minimum, bool columns) {
+  const std::int32_t rows = grid.constrow();
+  const std::int32_t width = grid.constcolumn();
+  const std::int32_t lines = columns ? width : rows;
+  const std::int32_t length = columns ? rows : width;
+  for (std::int32_t line = 0; line < lines; ++line) {
+    std::vector<std::int32_t> cells;
+    cells.reserve(static_cast<std::size_t>(length));
+    for (std::int32_t k = 0; k < length; ++k) cells.push_back(columns ? k * width + line : line * width + k);
+    if (auto found = SearchLine(grid, cells, words, minimum); !found.empty()) return found;
+  }
+  return {};
+}
+
+}  // namespace
+
 std::vector<std::int32_t> FindFinderTarget(const core::LetterGrid& grid,
                                            const std::vector<std::string>& kalanKelimeler,
                                            std::string_view language) {
   const std::size_t minimum = ShortWordsAllowed(language) ? 2 : 3;
-  const std::int32_t rows = grid.constrow();
-  const std::int32_t columns = grid.constcolumn();
-  for (std::int32_t r = 0; r < rows; ++r) {
-    std::vector<std::int32_t> cells;
-    cells.reserve(static_cast<std::size_t>(columns));
-    for (std::int32_t c = 0; c < columns; ++c) cells.push_back(r * columns + c);
-    if (auto tiles = SearchLine(grid, cells, kalanKelimeler, minimum); !tiles.empty()) return tiles;
-  }
-  for (std::int32_t c = 0; c < columns; ++c) {
-    std::vector<std::int32_t> cells;
-    cells.reserve(static_cast<std::size_t>(rows));
-    for (std::int32_t r = 0; r < rows; ++r) cells.push_back(r * columns + c);
-    if (auto tiles = SearchLine(grid, cells, kalanKelimeler, minimum); !tiles.empty()) return tiles;
-  }
-  return {};
+  std::vector<std::int32_t> cells = SearchLines(grid, kalanKelimeler, minimum, false);
+  if (cells.empty()) cells = SearchLines(grid, kalanKelimeler, minimum, true);
+  for (std::int32_t& cell : cells) cell = grid.TileAt(cell);
+  return cells;
+}
+
+std::vector<std::int32_t> getWordforTutorial(const core::LetterGrid& grid,
+                                             const std::vector<std::string>& kalanKelimeler,
+                                             std::string_view language) {
+  const std::size_t minimum = ShortWordsAllowed(language) ? 2 : 3;
+  std::vector<std::int32_t> cells = SearchLines(grid, kalanKelimeler, minimum, true);
+  if (cells.empty()) cells = SearchLines(grid, kalanKelimeler, minimum, false);
+  return cells;
 }
 
 }  // namespace pelorine::progress

@@ -25,4 +25,10 @@ std::vector<std::int32_t> FindFinderTarget(const core::LetterGrid& grid,
                                            const std::vector<std::string>& kalanKelimeler,
                                            std::string_view language);
 
+// The word the tutorial hand shows: the same search with columns first, as
+// cell numbers (row × columns + column) in the word's letter order.
+std::vector<std::int32_t> getWordforTutorial(const core::LetterGrid& grid,
+                                             const std::vector<std::string>& kalanKelimeler,
+                                             std::string_view language);
+
 }  // namespace pelorine::progress

@@ -29,6 +29,25 @@ TEST(FinderTarget, SkipsGapsShortWordsAndBentWords) {
   EXPECT_TRUE(FindFinderTarget(Grid(2, 2, "CA0T"), {"CAT"}, "en").empty());
 }
 
+TEST(TutorialWord, ReadsColumnsBeforeRowsAsCells) {
+  // CAT stands in column 0, OWN lies in the bottom row: for the hand the column wins.
+  EXPECT_EQ(getWordforTutorial(Grid(3, 4, "C000A000TOWN"), {"CAT", "OWN"}, "en"),
+            (std::vector<std::int32_t>{0, 4, 8}));
+  // Columns from the left; one read bottom to top starts at its first letter.
+  EXPECT_EQ(getWordforTutorial(Grid(3, 2, "TCAAC0"), {"CAT"}, "en"), (std::vector<std::int32_t>{4, 2, 0}));
+  // No column word: the rows are searched, and row cells are row × columns + column.
+  EXPECT_EQ(getWordforTutorial(Grid(2, 4, "0000RATS"), {"STAR"}, "en"),
+            (std::vector<std::int32_t>{7, 6, 5, 4}));
+  EXPECT_EQ(getWordforTutorial(Grid(1, 2, "GO"), {"GO"}, "ko"), (std::vector<std::int32_t>{0, 1}));
+}
+
+// Words that bend (a row into a column) or straddle a gap give no hand.
+TEST(TutorialWord, EveryWordOnABentPathGivesNone) {
+  EXPECT_TRUE(getWordforTutorial(Grid(2, 2, "CA0T"), {"CAT"}, "en").empty());
+  EXPECT_TRUE(getWordforTutorial(Grid(3, 3, "SU00NR00A"), {"SUN", "RAN"}, "en").empty());
+  EXPECT_TRUE(getWordforTutorial(Grid(1, 4, "CA0T"), {"CAT"}, "en").empty());
+}
+
 TEST(BoosterCharge, RefusesOnlyWithoutFreeUsesAndCoins) {
   EXPECT_TRUE(CanAfford(1, 0, 100));
   EXPECT_FALSE(CanAfford(0, 99, 100));

@@ -58,6 +58,8 @@ class SaveManager {
   [[nodiscard]] std::string getUserLanguage() const { return db_.userLanguage.value_or(""); }
   Status updateUserLanguage(std::string_view language);
   [[nodiscard]] int getPurchasePremium() const { return db_.premium; }
+  // 1 lets analytics and attribution events out; 0 keeps them all in.
+  [[nodiscard]] int getAnalyticsConsent() const { return db_.analyticsConsent; }
   Status addPurchasePremium();
 
   // Saved grid of an unfinished level.

@@ -27,8 +27,8 @@ DesktopServices MakeDesktopServices(DesktopServiceOptions options) {
   c.crashReporter = std::make_unique<LogCrashReporter>(*c.log);
 
   auto events = std::make_shared<JsonLinesFile>(options.dataFolder / kAnalyticsFileName, *c.log);
-  c.analytics = std::make_unique<JsonlAnalyticsSink>(events);
-  c.attribution = std::make_unique<JsonlAttributionSink>(events);
+  c.analytics = std::make_unique<JsonlAnalyticsSink>(events, c.clock.get());
+  c.attribution = std::make_unique<JsonlAttributionSink>(events, c.clock.get());
 
   if (options.ads.consentFile.empty()) options.ads.consentFile = options.dataFolder / kAdConsentFileName;
   auto ads = std::make_unique<StandInAdService>(std::move(options.ads), *c.callbacks, *c.log);

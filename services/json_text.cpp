@@ -19,8 +19,14 @@ void AppendJsonDouble(std::string& out, double value) {
   if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
-std::string BeginEventLine(std::string_view kind, std::string_view name) {
-  std::string line = "{\"kind\":";
+std::string BeginEventLine(std::string_view time, std::string_view kind, std::string_view name) {
+  std::string line = "{";
+  if (!time.empty()) {
+    line += "\"time\":";
+    AppendJsonString(line, time);
+    line += ",";
+  }
+  line += "\"kind\":";
   AppendJsonString(line, kind);
   line += ",\"name\":";
   AppendJsonString(line, name);

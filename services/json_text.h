@@ -14,8 +14,9 @@ using base::AppendJsonString;
 // or exponent so readers keep it a double; NaN and infinities become null.
 void AppendJsonDouble(std::string& out, double value);
 
-// Starts an event line: {"kind":KIND,"name":NAME,"parameters":{ — the
-// caller appends the parameters and closes with "}}".
-std::string BeginEventLine(std::string_view kind, std::string_view name);
+// Starts an event line: {"time":TIME,"kind":KIND,"name":NAME,"parameters":{
+// (no "time" when it is empty) — the caller appends the parameters, closes
+// them with "}" and adds the "types" object.
+std::string BeginEventLine(std::string_view time, std::string_view kind, std::string_view name);
 
 }  // namespace pelorine::services

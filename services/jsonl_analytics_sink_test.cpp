@@ -24,13 +24,15 @@ TEST(JsonlAnalyticsSinkTest, AdImpressionKeepsParameterOrderAndTypes) {
       JsonlAnalyticsSink::Line("custom_ad_impression", parameters),
       R"({"kind":"analytics","name":"custom_ad_impression","parameters":{"ad_platform":"pelorine-stand-in",)"
       R"("ad_source":"StandIn","ad_unit_name":"729fae923d5a4fd1","ad_format":"INTER","value":0.25,)"
-      R"("currency":"USD","count":1,"whole":2.0}})");
+      R"("currency":"USD","count":1,"whole":2.0},"types":{"ad_platform":"string","ad_source":"string",)"
+      R"("ad_unit_name":"string","ad_format":"string","value":"double","currency":"string","count":"int",)"
+      R"("whole":"double"}})");
 }
 
 TEST(JsonlAnalyticsSinkTest, AttributionLinesAreMarkedAsSuch) {
-  EXPECT_EQ(
-      JsonlAttributionSink::Line(kAchievementUnlockedEvent, {{"description", "Level_50"}}),
-      R"({"kind":"attribution","name":"achievement_unlocked","parameters":{"description":"Level_50"}})");
+  EXPECT_EQ(JsonlAttributionSink::Line(kAchievementUnlockedEvent, {{"description", "Level_50"}}),
+            R"({"kind":"attribution","name":"achievement_unlocked","parameters":{"description":"Level_50"},)"
+            R"("types":{"description":"string"}})");
 }
 
 struct Escape {
@@ -56,7 +58,8 @@ TEST(JsonlAnalyticsSinkTest, EscapesEverythingJsonNeedsAndRepairsBadUtf8) {
   for (const Escape& c : cases) {
     const std::vector<AnalyticsParameter> parameters{{c.raw, c.raw}};
     const std::string line = JsonlAnalyticsSink::Line(c.raw, parameters);
-    EXPECT_THAT(line, ::testing::HasSubstr(",\"parameters\":{" + c.written + ":" + c.written + "}}"))
+    EXPECT_THAT(line, ::testing::HasSubstr(",\"parameters\":{" + c.written + ":" + c.written +
+                                           "},\"types\":{" + c.written + ":\"string\"}}"))
         << c.raw;
     simdjson::dom::element root;
     ASSERT_EQ(parser.parse(line).get(root), simdjson::SUCCESS) << line;
@@ -68,28 +71,37 @@ TEST(JsonlAnalyticsSinkTest, EscapesEverythingJsonNeedsAndRepairsBadUtf8) {
 
 TEST(JsonlAnalyticsSinkTest, NonFiniteDoublesBecomeNull) {
   const std::vector<AnalyticsParameter> parameters{{"value", std::numeric_limits<double>::infinity()}};
-  EXPECT_THAT(JsonlAnalyticsSink::Line("x", parameters), ::testing::HasSubstr(R"({"value":null})"));
+  EXPECT_THAT(JsonlAnalyticsSink::Line("x", parameters),
+              ::testing::HasSubstr(R"({"value":null},"types":{"value":"double"})"));
 }
 
-TEST(JsonlAnalyticsSinkTest, AppendsOneLinePerEventAcrossRuns) {
+TEST(JsonlAnalyticsSinkTest, AppendsOneTimedLinePerEventAcrossRuns) {
   ScratchFolder folder;
   MemoryLog log;
+  base::VirtualClock clock(base::LocalDateTime{2026, 1, 1, 12, 0, 0});
   const auto file = folder.path() / "data" / "analytics.jsonl";
   {
     auto lines = std::make_shared<JsonLinesFile>(file, log);
-    JsonlAnalyticsSink analytics(lines);
-    JsonlAttributionSink attribution(lines);
+    JsonlAnalyticsSink analytics(lines, &clock);
+    JsonlAttributionSink attribution(lines, &clock);
     analytics.LogEvent("LEVEL_1", "count", 1);
+    clock.Advance(2.5);
     attribution.SendEvent(kAchievementUnlockedEvent, {{std::string(kDescriptionKey), "Level_50"}});
   }
-  JsonlAnalyticsSink again(std::make_shared<JsonLinesFile>(file, log));
+  clock.Advance(86400);
+  JsonlAnalyticsSink again(std::make_shared<JsonLinesFile>(file, log), &clock);
   again.LogEvent("RATE_STAR_4", "count", 1);
   EXPECT_EQ(
       ReadWholeFile(file).value(),
-      "{\"kind\":\"analytics\",\"name\":\"LEVEL_1\",\"parameters\":{\"count\":1}}\n"
-      "{\"kind\":\"attribution\",\"name\":\"achievement_unlocked\",\"parameters\":{\"description\":\"Level_"
-      "50\"}}\n"
-      "{\"kind\":\"analytics\",\"name\":\"RATE_STAR_4\",\"parameters\":{\"count\":1}}\n");
+      R"({"time":"2026-01-01T12:00:00","kind":"analytics","name":"LEVEL_1","parameters":{"count":1},)"
+      R"("types":{"count":"int"}})"
+      "\n"
+      R"({"time":"2026-01-01T12:00:02","kind":"attribution","name":"achievement_unlocked",)"
+      R"("parameters":{"description":"Level_50"},"types":{"description":"string"}})"
+      "\n"
+      R"({"time":"2026-01-02T12:00:02","kind":"analytics","name":"RATE_STAR_4","parameters":{"count":1},)"
+      R"("types":{"count":"int"}})"
+      "\n");
   EXPECT_TRUE(log.Entries().empty());
 }
 

@@ -6,24 +6,29 @@
 #include <string>
 #include <string_view>
 
+#include "base/local_clock.h"
 #include "services/analytics_service.h"
 #include "services/json_lines_file.h"
 
 namespace pelorine::services {
 
-// {"kind":"attribution","name":"achievement_unlocked","parameters":{"description":"Level_50"}}
+// {"time":…,"kind":"attribution","name":"achievement_unlocked","parameters":{"description":"Level_50"},
+//  "types":{"description":"string"}}
 class JsonlAttributionSink final : public AttributionService {
  public:
-  explicit JsonlAttributionSink(std::shared_ptr<JsonLinesFile> file) : file_(std::move(file)) {}
+  explicit JsonlAttributionSink(std::shared_ptr<JsonLinesFile> file, const base::LocalClock* clock = nullptr)
+      : file_(std::move(file)), clock_(clock) {}
 
   void SendEvent(std::string_view name, const std::map<std::string, std::string>& values) override {
-    file_->Append(Line(name, values));
+    file_->Append(Line(name, values, clock_ != nullptr ? clock_->Now().ToString() : std::string()));
   }
 
-  static std::string Line(std::string_view name, const std::map<std::string, std::string>& values);
+  static std::string Line(std::string_view name, const std::map<std::string, std::string>& values,
+                          std::string_view time = {});
 
  private:
   std::shared_ptr<JsonLinesFile> file_;
+  const base::LocalClock* clock_;
 };
 
 }  // namespace pelorine::services

@@ -13,12 +13,20 @@ function(game_scenario name row resources)
   if(ARGC GREATER 3 AND NOT ARGV3 STREQUAL "")
     list(APPEND row_arg "-DREMOTE_CONFIG=${ARGV3}")
   endif()
-  if(ARGC GREATER 4)
+  if(ARGC GREATER 4 AND NOT ARGV4 STREQUAL "")
     list(APPEND row_arg "-DEXPECT_LOG=${ARGV4}")
   endif()
   set(resources_dir ${game_tests}/${resources})
   if(IS_ABSOLUTE ${resources})
     set(resources_dir ${resources})
+  endif()
+  # Further arguments are -D settings of run_scenario.cmake (LAST_PLAYED, CONSENT, EXPECT_EVENTS,
+  # or SCRIPT=… to play another scenario's script).
+  if(ARGC GREATER 5)
+    list(SUBLIST ARGV 5 -1 extra)
+    foreach(setting IN LISTS extra)
+      list(APPEND row_arg "-D${setting}")
+    endforeach()
   endif()
   add_test(NAME game_${name}
     COMMAND ${CMAKE_COMMAND} -DPELORINE=$<TARGET_FILE:pelorine> -DSAVE_TOOL=$<TARGET_FILE:pelorine-save>
@@ -33,7 +41,9 @@ game_scenario(shop "200 4 2 2" fixture)
 game_scenario(bucket "200 4 2 2" fixture)
 game_scenario(resume_saved_level "200 6 2 2" fixture)
 game_scenario(complete_level_5 "200 5 2 2" fixture)
-game_scenario(complete_level_10 "200 10 2 2" fixture)
+game_scenario(complete_level_10 "200 10 2 2" fixture "" "" "EXPECT_EVENTS=LEVEL_10,level_up")
+game_scenario(complete_level_10_no_consent "200 10 2 2" fixture "" "" "SCRIPT=${game_tests}/complete_level_10.script"
+  "CONSENT=0" "EXPECT_EVENTS=")
 game_scenario(complete_level_11 "200 11 2 2" fixture)
 game_scenario(complete_level_15 "200 15 2 2" fixture)
 game_scenario(end_of_content "200 16 2 2" fixture)
@@ -53,6 +63,19 @@ game_scenario(reminders "200 4 2 2" fixture ""
 add_test(NAME game_reminders_on_the_desktop
   COMMAND dbus-run-session -- sh ${game_tests}/reminders_on_the_desktop.sh $<TARGET_FILE:pelorine>
     ${CMAKE_CURRENT_BINARY_DIR}/game-reminders-desktop)
+# Gifts: the seed picks the prize (1: 2 finders, 7: 60 coins).
+game_scenario(gift_doubled_finders "200 7 2 2" fixture "" "" "SEED=1")
+game_scenario(gift_coins "200 7 2 2" fixture "" "" "SEED=7")
+# The retention gift by the days since the record was last played (the scripted clock starts on 2026-01-01).
+game_scenario(retention_gift "200 9 2 2" fixture "" "" "LAST_PLAYED=2025-12-30")
+game_scenario(retention_gift_optimized "200 9 2 2" fixture [[{"iap_optimized": 1}]] "" "LAST_PLAYED=2025-12-30")
+game_scenario(no_retention_after_one_day "200 9 2 2" fixture "" "" "LAST_PLAYED=2025-12-31")
+game_scenario(level_one_no_gap "200 1 3 3" fixture "" "" "LAST_PLAYED=2025-12-31")
+game_scenario(welcome_gift "200 13 2 2" fixture [[{"iap_optimized": 1}]])
+game_scenario(welcome_gift_flag_off "200 13 2 2" fixture)
+game_scenario(tutorial_level_one "200 1 3 3" fixture)
+game_scenario(tutorial_level_four "200 4 2 2" fixture)
+game_scenario(tutorial_no_ads_level "200 12 2 2" fixture)
 
 # The soak: levels 1 to 500 of the shipped English catalogue by the bot, in
 # ten shards of 50 that run in parallel, each on a fresh data folder whose

@@ -17,12 +17,14 @@ run() {  # run SCRIPT [options...]
   "$game" --headless --seed 7 --data-dir "$data" --script "$here/$script.script" "$@"
 }
 
-# A save made from the new-record sample: make_save LANGUAGE [ROW LEVEL]...
+# A save made from the new-record sample, last played on the scripted clock's
+# first day (so no retention gift is due): make_save LANGUAGE [ROW LEVEL]...
 make_save() {
   lang=$1
   shift
   "$savetool" dump "$here/../../save/fuzz/corpus/new_record.dat" |
-    sed "s/^userLanguage \".*\"/userLanguage \"$lang\"/" >"$data/record.txt"
+    sed -e "s/^userLanguage \".*\"/userLanguage \"$lang\"/" \
+      -e 's/^lastPlayedDate ".*"/lastPlayedDate "2026-01-01"/' >"$data/record.txt"
   while [ $# -ge 2 ]; do
     sed -i "s/^  user $1 200 1 /  user $1 200 $2 /" "$data/record.txt"
     shift 2

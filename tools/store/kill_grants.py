@@ -35,6 +35,8 @@ def fresh_folder(save_tool, source, folder):
     record = run([save_tool, "dump", os.path.join(source, "save/fuzz/corpus/new_record.dat")]).stdout
     record = re.sub(r'userLanguage "[a-z]*"', 'userLanguage "en"', record)
     record = re.sub(r'user ([0-9]+) [0-9]+ [0-9]+ [0-9]+ [0-9]+ ([^\n]*"en")', r'user \1 200 4 2 2 \2', record)
+    # Played on the headless clock's first day: no retention gift in front of the shop.
+    record = re.sub(r'lastPlayedDate "[^"]*"', 'lastPlayedDate "2026-01-01"', record)
     with open(os.path.join(folder, "record.txt"), "w") as f:
         f.write(record)
     run([save_tool, "build", os.path.join(folder, "record.txt"), os.path.join(folder, "Users_v1.dat")])
