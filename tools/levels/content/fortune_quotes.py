@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Pulls attributed one-paragraph quotes out of fortune files as TSV (quote, attribution)."""
 import argparse
+import os
 import re
 import sys
 import unicodedata
+
+import fitness
 
 ATTRIBUTION = re.compile(r"^\s+(?:--|—|―|–)\s*(\S.*)$")
 SPEAKER = re.compile(r"^\s*[^\s:]{1,20}(?: [^\s:]{1,20})?:\s")
@@ -41,26 +44,6 @@ def clean_author(text):
     text = re.split(r"[,(\[{]| in \"| on \"|, in ", text)[0]
     text = re.sub(r"\s+", " ", text).strip().rstrip(".;:")
     return text.strip()
-
-
-class Blocklist:
-    def __init__(self, path):
-        self.words, self.prefixes = set(), []
-        if path:
-            for line in open(path, encoding="utf-8"):
-                if line.startswith("#"):
-                    continue
-                for word in line.lower().split():
-                    if word.endswith("*"):
-                        self.prefixes.append(word[:-1])
-                    else:
-                        self.words.add(word)
-
-    def hits(self, text):
-        for token in re.findall(r"\w+", text.lower()):
-            if token in self.words or any(token.startswith(p) for p in self.prefixes):
-                return True
-        return False
 
 
 class AccentRepair:
@@ -149,9 +132,21 @@ def quote_of(block, repair):
     return quote, author
 
 
+class Report:
+    """What the fitness rules dropped and why, as TSV: reason, source, quote, attribution."""
+
+    def __init__(self, path):
+        self.out = open(path, "w", encoding="utf-8") if path else None
+
+    def __call__(self, reason, source, quote="", author=""):
+        if self.out:
+            self.out.write(f"{reason}\t{source}\t{quote}\t{author}\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--blocklist")
+    parser.add_argument("--lang", default="", help="apply this language's blocklist and unfit sources")
+    parser.add_argument("--report", help="write what the fitness rules dropped here")
     parser.add_argument("--accent-wordlist", help="repair ASCII accents using this word list")
     parser.add_argument("--language-wordlist", action="append", help="keep quotes mostly in these words")
     parser.add_argument("--share", type=float, default=0.75, help="share of words that must be known")
@@ -159,19 +154,35 @@ def main():
     parser.add_argument("--proverb-subject", default="Provérbio", help="the subject of those proverbs")
     parser.add_argument("files", nargs="+")
     args = parser.parse_args()
-    blocklist = Blocklist(args.blocklist)
+    blocklist = fitness.Blocklist.for_language(args.lang)
+    unfit = fitness.Unfit.for_language(args.lang)
+    report = Report(args.report)
     repair = AccentRepair(args.accent_wordlist)
     judge = LanguageJudge(args.language_wordlist, args.share)
     seen = set()
     out = sys.stdout
+
+    def unfit_reason(quote, author):
+        return (unfit.subject_reason(author) or fitness.subject_problem(author) or blocklist.reason(quote)
+                or blocklist.reason(author))
+
     for path in args.files:
-        for block in entries(read_text(path)):
+        blocks = list(entries(read_text(path)))
+        reason = unfit.file_reason(path)
+        if reason:
+            report(f"unfit file: {reason}", os.path.basename(path), f"{len(blocks)} entries")
+            continue
+        for block in blocks:
             found = quote_of(block, repair)
             if not found:
                 continue
             quote, author = found
             key = re.sub(r"\W+", "", quote.lower())
-            if key in seen or blocklist.hits(quote) or blocklist.hits(author) or not judge(quote):
+            if key in seen or not judge(quote):
+                continue
+            reason = unfit_reason(quote, author)
+            if reason:
+                report(reason, os.path.basename(path), quote, author)
                 continue
             seen.add(key)
             out.write(f"{quote}\t{author}\n")
@@ -182,7 +193,11 @@ def main():
             if not quote or quote.startswith("#") or not (20 <= utf16_len(quote) <= 200):
                 continue
             key = re.sub(r"\W+", "", quote.lower())
-            if key in seen or blocklist.hits(quote):
+            if key in seen:
+                continue
+            reason = blocklist.reason(quote)
+            if reason:
+                report(reason, os.path.basename(args.proverbs), quote, args.proverb_subject)
                 continue
             seen.add(key)
             out.write(f"{quote}\t{args.proverb_subject}\n")
