@@ -53,3 +53,4 @@ foreach(first RANGE 1 451 50)
   set_tests_properties(game_autoplay_${first}_${last} PROPERTIES
     PASS_REGULAR_EXPRESSION "50 levels played, [0-9]+ moves, every check passed")
 endforeach()
+game_scenario(about_licences "200 4 2 2" fixture)
