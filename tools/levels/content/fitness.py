@@ -1,11 +1,12 @@
-"""What keeps content out of an all-ages game: blocklisted words and subjects
+"""What keeps content out of an all-ages game: blocklisted words (by category;
+"sensitive" topics stay out of quotes, not out of the dictionaries) and subjects
 that are not a person (addresses, newsgroups, web sites, placeholders), plus
 each language's list of unfit source files and subjects, with the reason."""
 import os
 import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CATEGORIES = ("sexual", "hateful", "blasphemous", "violent", "vulgar", "drugs")
+CATEGORIES = ("sexual", "hateful", "blasphemous", "violent", "vulgar", "drugs", "sensitive")
 
 URL = re.compile(r"https?://|\bwww\.|\.(?:com|org|net|edu|gov|info)\b", re.IGNORECASE)
 # "it.hobby.umorismo", "comp.lang.c", "alt.quotations": dotted lower-case names.

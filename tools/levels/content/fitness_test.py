@@ -3,6 +3,8 @@
 import glob
 import json
 import os
+import subprocess
+import sys
 import unittest
 
 import fitness
@@ -39,6 +41,20 @@ class FitnessRulesTest(unittest.TestCase):
         turkish = fitness.Blocklist.for_language("tr")
         self.assertEqual(turkish.hit("SARHOŞ"), ("drugs", "sarhoş"))
         self.assertEqual(turkish.hit("İNTİHAR"), ("violent", "intihar"))
+
+
+class CleanWordlistTest(unittest.TestCase):
+    def clean(self, language, words, *flags):
+        run = subprocess.run([sys.executable, os.path.join(fitness.HERE, "clean_wordlist.py"), language, *flags],
+                             input="\n".join(words) + "\n", capture_output=True, text=True, check=True)
+        return run.stdout.split()
+
+    def test_slurs_names_and_possessives_leave_the_bonus_words(self):
+        english = ["Dallas", "Dallas's", "dog", "dog's", "Dog", "Monday", "English", "Percy", "nigger", "spic",
+                   "spice", "fuck", "fucking", "Nazism"]
+        self.assertEqual(self.clean("en", english, "--english"), ["dog", "Dog", "Monday", "English", "spice"])
+        # Without --english only the slurs and vulgar words go; Turkish lower case rules apply.
+        self.assertEqual(self.clean("tr", ["İBNE/AB", "ibne", "insan/A"]), ["insan/A"])
 
 
 class ShippedCataloguesTest(unittest.TestCase):

@@ -16,6 +16,56 @@ def extract(*args):
     return run.stdout.splitlines()
 
 
+sys.path.insert(0, HERE)
+import fortune_quotes  # noqa: E402
+
+
+def write(folder, name, text):
+    path = os.path.join(folder, name)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(text)
+    return path
+
+
+class SpellingRepairsTest(unittest.TestCase):
+    def test_accents_come_back_only_where_the_word_lists_know_one_form(self):
+        with tempfile.TemporaryDirectory() as work:
+            words = write(work, "es.txt", "también\ndespués\nestá\nesta\nlos\ndel\nmás\nmas\nsé\nse\n")
+            restore = fortune_quotes.AccentRestore([words])
+            cases = [
+                ("Tambien despues", "También después"),  # missing accents, one form each
+                ("esta mas se", "esta mas se"),          # words of their own too: left alone
+                ("TAMBIEN", "TAMBIÉN"),
+                ("los del", "los del"),
+                ("Xyzzy tambien", "Xyzzy también"),      # unknown words stay as they are
+            ]
+            for text, repaired in cases:
+                self.assertEqual(restore(text), repaired)
+
+    def test_italian_apostrophe_accents_without_the_word_list(self):
+        with tempfile.TemporaryDirectory() as work:
+            repair = fortune_quotes.AccentRepair(write(work, "it.txt", "perché\n"))
+            cases = [
+                ("Il papa' di Toto' e' qui", "Il papà di Totò è qui"),
+                ("la concavita' della lente", "la concavità della lente"),
+                ("ne' carne ne' pesce, poiche' no", "né carne né pesce, poiché no"),
+                ("un po' di piu'", "un po' di più"),               # po' is an elision
+                ("Va' e fa' presto", "Va' e fa' presto"),
+                ("disse 'ciao' e ando'", "disse 'ciao' e ando'"),  # quoting: leave closing quotes
+            ]
+            for text, repaired in cases:
+                self.assertEqual(repair(text), repaired)
+
+    def test_near_duplicates_and_names(self):
+        near = fortune_quotes.NearDuplicates()
+        near.add("Out of sight, out of mind, as the old saying goes.")
+        self.assertIsNotNone(near.earlier("Out of sight, out of mind, so the old saying goes."))
+        self.assertIsNone(near.earlier("Out of money, out of luck, as every gambler knows."))
+        names = fortune_quotes.Names("es")
+        self.assertEqual(names("Johann Wolfang Von Goethe"), "Johann Wolfgang von Goethe")
+        self.assertEqual(names("Séneca"), "Séneca")
+
+
 class FortuneQuotesTest(unittest.TestCase):
     def test_keeps_one_paragraph_attributed_quotes_once(self):
         
