@@ -197,20 +197,23 @@ class LanguageJudge:
         return bool(tokens) and known >= self.share * len(tokens)
 
 
-def quote_of(block, repair):
+def quote_of(block, repair, file_author=None):
     while block and not block[-1].strip():
         block.pop()
     while block and not block[0].strip():
         block.pop(0)
-    if len(block) < 2:
+    if not block or (len(block) < 2 and not file_author):
         return None
     # The attribution may wrap onto indented lines after the dash.
     for start in range(len(block) - 1, 0, -1):
         if ATTRIBUTION.match(block[start]):
+            author_lines = [ATTRIBUTION.match(block[start]).group(1)] + [l.strip() for l in block[start + 1:]]
             break
     else:
-        return None
-    author_lines = [ATTRIBUTION.match(block[start]).group(1)] + [l.strip() for l in block[start + 1:]]
+        if not file_author:
+            return None
+        # A file of one author's sayings, none of them signed.
+        start, author_lines = len(block), [file_author]
     body = block[:start]
     if any(not line.strip() for line in body):
         return None  # more than one paragraph
@@ -256,6 +259,8 @@ def main():
     parser.add_argument("--share", type=float, default=0.75, help="share of words that must be known")
     parser.add_argument("--proverbs", help="our own corpus: one proverb a line, added after the fortunes")
     parser.add_argument("--proverb-subject", default="Provérbio", help="the subject of those proverbs")
+    parser.add_argument("--file-author", action="append", default=[], metavar="FILE=AUTHOR",
+                        help="the author of the unsigned entries of a file (by its name)")
     parser.add_argument("files", nargs="+")
     args = parser.parse_args()
     blocklist = fitness.Blocklist.for_language(args.lang)
@@ -273,14 +278,16 @@ def main():
         return (unfit.subject_reason(author) or fitness.subject_problem(author) or blocklist.reason(quote)
                 or blocklist.reason(author))
 
+    file_authors = dict(pair.split("=", 1) for pair in args.file_author)
     for path in args.files:
         blocks = list(entries(read_text(path)))
+        file_author = file_authors.get(os.path.basename(path).removesuffix(".u8"))
         reason = unfit.file_reason(path)
         if reason:
             report(f"unfit file: {reason}", os.path.basename(path), f"{len(blocks)} entries")
             continue
         for block in blocks:
-            found = quote_of(block, repair)
+            found = quote_of(block, repair, file_author)
             if not found:
                 continue
             quote, author = found
