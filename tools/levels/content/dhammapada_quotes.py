@@ -27,7 +27,8 @@ def main():
             continue
         body = re.sub(r"\s*\[[^\]]*\]", "", verse.group(1)).strip()
         body = body.replace(",,", "„").replace("''", "”")
-        if "[" in body or "]" in body or not body[:1].isupper():
+        first_letter = next((c for c in body if c.isalpha()), "")
+        if "[" in body or "]" in body or not first_letter.isupper():
             continue
         print(unicodedata.normalize("NFC", body))
 

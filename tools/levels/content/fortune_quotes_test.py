@@ -90,6 +90,25 @@ class FortuneQuotesTest(unittest.TestCase):
                     "someone@example.org",
                 ])
 
+    def test_unsigned_files_take_their_author_and_dhammapada_verses_their_text(self):
+        with tempfile.TemporaryDirectory() as work:
+            sayings = write(work, "seneka", "Niechaj twe słowa będą nieustraszone.\n%\nKrótko.\n%\n"
+                                            "Signed line that stays signed here.\n\t\t-- Someone Else\n%\n")
+            self.assertEqual(extract("--file-author", "seneka=Seneka", sayings), [
+                "Niechaj twe słowa będą nieustraszone.\tSeneka",
+                "Signed line that stays signed here.\tSomeone Else",
+            ])
+            translation = write(work, "dhammapada.txt",
+                                "Front matter, 1985\n\n1. Pary\n\nUmysł poprzedza wszelkie myśli,\n"
+                                "umysł je kształtuje. 1\n\n,,Skrzywdził mnie'' - kto tak myśli [uwaga\n"
+                                "tłumacza] nie uspokoi się. 3\n\n2. Czujność\n")
+            run = subprocess.run([sys.executable, os.path.join(HERE, "dhammapada_quotes.py"), translation],
+                                 capture_output=True, text=True, check=True)
+            self.assertEqual(run.stdout.splitlines(), [
+                "Umysł poprzedza wszelkie myśli, umysł je kształtuje.",
+                "„Skrzywdził mnie” - kto tak myśli nie uspokoi się.",
+            ])
+
     def test_language_judge_drops_quotes_in_another_language(self):
         words = os.path.join(DATA, "italian.words")
         self.assertEqual(extract("--language-wordlist", words, os.path.join(DATA, "sample.fortune")), [])
