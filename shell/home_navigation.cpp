@@ -216,9 +216,8 @@ void HomeNavigation::HandleBackPress() {
       state_.levelspanelflag = 1;
       host_.DestroyLevelsMap();
     }
-    for (std::string_view hidden :
-         {"aboutPanel", "settingsPanel", "shopPage", "languagePanel", "levelsPanel", "cloudSavePanel",
-          "watchVideoPanel"}) {
+    for (std::string_view hidden : {"aboutPanel", "settingsPanel", "shopPage", "languagePanel", "levelsPanel",
+                                    "cloudSavePanel", "watchVideoPanel"}) {
       Show(hidden, false);
     }
     for (std::string_view shown : {"shopCoinPanel", "levelText", "shopButton", "settingsButton"})
