@@ -100,9 +100,9 @@ TEST(GameScene, ADailyPuzzleOpensTheDaysRecord) {
   game.Play("wait 4.5\n");
   EXPECT_EQ(game.Page().Flow().loadPlayType, "daily");
   EXPECT_EQ(game.Page().Words().kalanKelimeler,
-            (std::vector<std::string>{"TWENTY", "PERCENT", "ZERO", "BETTER", "THAN", "NOTHING"}));
+            (std::vector<std::string>{"REPEAT", "PRISONER", "WHATEVER", "ATTORNEY", "GENERAL", "ELSE"}));
   EXPECT_EQ(game.Engine().FindNode("backgroundImage")->image.sprite, "months/01");
-  EXPECT_EQ(game.Page().GridView().grid.CellCount(), 49);
+  EXPECT_EQ(game.Page().GridView().grid.CellCount(), 64);
   EXPECT_EQ(game.Save().getUserLevel("en"), 20);
   EXPECT_FALSE(game.Save().checkIfLevelSaved(20, "en"));
 }

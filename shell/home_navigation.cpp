@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 6> kOverlayPanels{
 struct Addition {
   std::string_view templateName, node, parent;
 };
-constexpr std::array<Addition, 9> kAdditions{{
+constexpr std::array<Addition, 10> kAdditions{{
     {"homeLevelsButton", "levelsButton", "homePanel"},
     {"homeSettings", "settingsPanel", ""},
     {"homeLanguage", "languagePanel", ""},
@@ -37,6 +37,7 @@ constexpr std::array<Addition, 9> kAdditions{{
     {"homeNoAds", "noAdsIapPanel", ""},
     {"homeForceUpdate", "forceUpdatePanel", ""},
     {"homeSaveNotice", "saveNoticePanel", ""},
+    {"homeAbout", "aboutPanel", ""},
 }};
 
 }  // namespace
@@ -215,8 +216,8 @@ void HomeNavigation::HandleBackPress() {
       state_.levelspanelflag = 1;
       host_.DestroyLevelsMap();
     }
-    for (std::string_view hidden :
-         {"settingsPanel", "shopPage", "languagePanel", "levelsPanel", "cloudSavePanel", "watchVideoPanel"}) {
+    for (std::string_view hidden : {"aboutPanel", "settingsPanel", "shopPage", "languagePanel", "levelsPanel",
+                                    "cloudSavePanel", "watchVideoPanel"}) {
       Show(hidden, false);
     }
     for (std::string_view shown : {"shopCoinPanel", "levelText", "shopButton", "settingsButton"})

@@ -60,7 +60,8 @@ class HomeNavigation final : public ScenePart {
       "settingsPanel", "settingsText", "closeSetButton", "musicButton", "musicText", "soundButton",
       "soundText", "notificationButton", "notificationText", "facebookButton", "facebookButtonText",
       "deviceIDText", "languageButton", "languageButtonText", "languagePanel", "languageText",
-      "closeLangButton", "languageButtons0", "languageButtons32",
+      "closeLangButton", "languageButtons0", "languageButtons32", "aboutButton", "aboutButtonText",
+      "aboutPanel", "aboutTitleText", "aboutContent", "aboutCloseButton",
       // placeholders, the save notice, the no-ads and forced-update panels
       "shopPage", "dailyPuzzlePanel", "dailyPuzzlePanelTitle", "levelsPanel", "levelsPanelTitle",
       "cloudSavePanel", "cloudSavePanelTitle", "saveNoticePanel", "saveNoticeText", "noAdsIapPanel",
@@ -104,6 +105,8 @@ class HomeNavigation final : public ScenePart {
 
   void SettingsButtonClick();
   void CloseSettings();
+  void AboutButtonClick();
+  void AboutCloseButtonClick();
   void MusicButtonClick();
   void SoundButtonClick();
   void NotificationButtonClick();

@@ -13,6 +13,8 @@ void HomeNavigation::RegisterHandlers(ButtonBinder& binder) {
   const Plain plain[] = {
       {"SettingsButtonClick", &HomeNavigation::SettingsButtonClick},
       {"CloseSettings", &HomeNavigation::CloseSettings},
+      {"AboutButtonClick", &HomeNavigation::AboutButtonClick},
+      {"AboutCloseButtonClick", &HomeNavigation::AboutCloseButtonClick},
       {"MusicButtonClick", &HomeNavigation::MusicButtonClick},
       {"SoundButtonClick", &HomeNavigation::SoundButtonClick},
       {"NotificationButtonClick", &HomeNavigation::NotificationButtonClick},

@@ -72,6 +72,7 @@ void HomeNavigation::SettingsButtonClick() {
 
 void HomeNavigation::CloseSettings() {
   Click();
+  Show("aboutPanel", false);
   Show("settingsPanel", false);
   Show("shopPage", false);
   for (std::string_view shown :

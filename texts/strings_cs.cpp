@@ -54,7 +54,7 @@ constexpr std::array<TextEntry, 85> kTranslated{{
     {"wordsinfo", "Sem se ukládají extra slova, která najdeš. Každé ti na konci úrovně přinese 1 minci."},
     // Tutorial; it names the first word of the first Czech level.
     {"tutorialswipe",
-     "Vítej ve hře Pelorine: Tamsket! Pro začátek přejeď prstem po slově <color=#ec8bf5>ČLOVĚK</color>"},
+     "Vítej ve hře Pelorine: Tamsket! Pro začátek přejeď prstem po slově <color=#ec8bf5>NEPRORAZÍŠ</color>"},
     {"tutorialhint",
      "Tady máš nápovědy. <color=#ec8bf5>HLEDAT</color> odkryje písmeno jedné z odpovědí. "
      "<color=#ec8bf5>ZAMÍCHAT</color> přeskládá kostky (písmena)"},

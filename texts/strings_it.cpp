@@ -56,7 +56,7 @@ constexpr std::array<TextEntry, 85> kTranslated{{
     // Tutorial; it names the first word of the first Italian level.
     {"tutorialswipe",
      "Ti diamo il benvenuto in Pelorine: Tamsket! Per iniziare, scorri il dito sulla parola "
-     "<color=#ec8bf5>FACCIA</color>"},
+     "<color=#ec8bf5>MIGLIORE</color>"},
     {"tutorialhint",
      "Ecco i tuoi aiuti. <color=#ec8bf5>CERCA</color> svela una lettera di una risposta. "
      "<color=#ec8bf5>MESCOLA</color> cambia l’ordine delle tessere (lettere)"},

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -58,6 +59,53 @@ bool LettersBetweenPunctuation(std::string_view piece) {
   return first != letters.end() && std::find(first, last, false) == last;
 }
 
+bool FirstLetterIsUpper(std::string_view piece) {
+  std::size_t pos = 0;
+  while (pos < piece.size()) {
+    const auto c = static_cast<UChar32>(core::DecodeUtf8(piece, pos));
+    if (u_isalpha(c)) return u_isupper(c) != 0;
+  }
+  return false;
+}
+
+// "NASA", "UNIX": two letters or more, all capitals.
+bool Acronym(std::string_view piece) {
+  std::size_t pos = 0;
+  std::size_t letters = 0;
+  while (pos < piece.size()) {
+    const auto c = static_cast<UChar32>(core::DecodeUtf8(piece, pos));
+    if (!u_isalpha(c)) continue;
+    if (!u_isupper(c)) return false;
+    ++letters;
+  }
+  return letters >= 2;
+}
+
+// The piece before ends a sentence (or there is none).
+bool StartsSentence(const std::vector<std::string>& pieces, std::size_t i) {
+  if (i == 0) return true;
+  std::string_view before = pieces[i - 1];
+  while (!before.empty() && std::string_view("\"')»”’").find(before.back()) != std::string_view::npos)
+    before.remove_suffix(1);
+  if (before.empty()) return true;
+  if (before.ends_with("…")) return true;
+  return std::string_view(".!?:").find(before.back()) != std::string_view::npos;
+}
+
+// What a player cannot guess from the language: names and acronyms (a
+// capital inside a sentence; German capitalises every noun, so not there)
+// and abbreviations before a number ("str. 12").
+bool NameOrAbbreviation(const std::vector<std::string>& pieces, std::size_t i, std::string_view language) {
+  const std::string& piece = pieces[i];
+  if (Acronym(piece)) return true;
+  if (language != "de" && FirstLetterIsUpper(piece) && !StartsSentence(pieces, i)) return true;
+  if (piece.ends_with('.') && i + 1 < pieces.size() && !pieces[i + 1].empty() &&
+      std::isdigit(static_cast<unsigned char>(pieces[i + 1].front())) != 0) {
+    return true;
+  }
+  return false;
+}
+
 std::string CollapseSpaces(std::string_view text) {
   std::string out;
   for (const char c : text) {
@@ -97,9 +145,14 @@ bool FitsPanel(const std::vector<std::string>& words) {
   return placed == words.size();
 }
 
+// A daily puzzle needs five hidden words.
+constexpr std::size_t kDailyWords = 5;
+
 struct Candidate {
   QuoteSource source;
   std::vector<std::string> hideable;
+  std::vector<int> ranks;  // per hideable word: 0 the best find, 3 the dullest
+  std::size_t good = 0;    // words of rank 0
 };
 
 }  // namespace
@@ -131,8 +184,10 @@ std::vector<std::string> LevelBuilder::HideableWords(const std::string& quote) c
   for (std::size_t i = 0; i < normal.size(); ++i) {
     const auto& word = normal[i];
     const auto length = Utf16Length(word);
-    if (length < minLength || length > 10 || !AllLetters(word) || !LettersBetweenPunctuation(pieces[i]))
+    if (length < minLength || length > 10 || !AllLetters(word) || !LettersBetweenPunctuation(pieces[i]) ||
+        NameOrAbbreviation(pieces, i, language_)) {
       continue;
+    }
     if (std::count(normal.begin(), normal.end(), word) != 1 || !dictionary_.contains(word)) continue;
     hideable.push_back(word);
   }
@@ -210,23 +265,39 @@ Result<Catalogue> LevelBuilder::Build(const std::vector<QuoteSource>& quotes, st
       continue;
     }
     auto hideable = HideableWords(source.quote);
-    if (hideable.size() >= 2) candidates.push_back({source, std::move(hideable)});
+    if (hideable.size() >= 2) candidates.push_back({source, std::move(hideable), {}, 0});
+  }
+  // Words that many quotes say ("the", "que", "ist") and three-letter words
+  // make dull finds: a word is hidden before them when it is longer and rarer.
+  std::map<std::string, std::size_t> quotesSaying;
+  for (const auto& candidate : candidates) {
+    for (const auto& word : candidate.hideable) ++quotesSaying[word];
+  }
+  const std::size_t common = std::max<std::size_t>(3, candidates.size() / 50);
+  for (auto& candidate : candidates) {
+    for (const auto& word : candidate.hideable) {
+      const int rank = (Utf16Length(word) < 4 ? 2 : 0) + (quotesSaying[word] > common ? 1 : 0);
+      candidate.ranks.push_back(rank);
+      if (rank == 0) ++candidate.good;
+    }
   }
   rng.Shuffle(candidates);
   const std::size_t wanted = levels == 0 ? candidates.size() : levels;
   // With quotes to spare each level takes one that fits its target, leaving
   // the rich ones for later. A corpus that all goes in is played from the
   // poorest quote to the richest, so the later levels (and the daily puzzles,
-  // which need five words) get the most words.
+  // which need five words) get enough words; quotes of five words or more
+  // stay shuffled among themselves, so one kind of text (long verse) does
+  // not pile up at the end.
   const bool useAll = candidates.size() <= wanted;
   if (useAll) {
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-      return a.hideable.size() < b.hideable.size();
+      return std::min(a.hideable.size(), kDailyWords) < std::min(b.hideable.size(), kDailyWords);
     });
   }
   std::map<std::size_t, std::deque<Candidate>> byCount;
   for (auto& candidate : candidates) {
-    byCount[useAll ? 0 : std::min(candidate.hideable.size(), kMaxWords)].push_back(std::move(candidate));
+    byCount[useAll ? 0 : std::min(candidate.good, kMaxWords)].push_back(std::move(candidate));
   }
   Catalogue catalogue;
   catalogue.reserve(wanted);
@@ -239,17 +310,15 @@ Result<Catalogue> LevelBuilder::Build(const std::vector<QuoteSource>& quotes, st
     bucket->second.pop_front();
     if (bucket->second.empty()) byCount.erase(bucket);
 
-    // Words of four letters and more first: the three-letter ones are mostly
-    // "the" and "and", which make dull finds.
-    std::vector<std::size_t> longer;
-    std::vector<std::size_t> shorter;
+    std::array<std::vector<std::size_t>, 4> byRank;
     for (std::size_t i = 0; i < candidate.hideable.size(); ++i) {
-      (Utf16Length(candidate.hideable[i]) >= 4 ? longer : shorter).push_back(i);
+      byRank[static_cast<std::size_t>(candidate.ranks[i])].push_back(i);
     }
-    rng.Shuffle(longer);
-    rng.Shuffle(shorter);
-    std::vector<std::size_t> picks = longer;
-    picks.insert(picks.end(), shorter.begin(), shorter.end());
+    std::vector<std::size_t> picks;
+    for (auto& ranked : byRank) {
+      rng.Shuffle(ranked);
+      picks.insert(picks.end(), ranked.begin(), ranked.end());
+    }
     picks.resize(std::min(target, picks.size()));
     std::sort(picks.begin(), picks.end());
     std::vector<std::string> words;
@@ -258,8 +327,9 @@ Result<Catalogue> LevelBuilder::Build(const std::vector<QuoteSource>& quotes, st
     // Keep the grid within its largest size and every word on the panel.
     while (words.size() > 2 && (TotalLetters(words) > 70 || !FitsPanel(words))) words.pop_back();
 
+    // A word set no grid of the largest size holds gives its level to the next quote.
     auto logo = MakeLevel(candidate.source, std::move(words), level);
-    if (!logo) return logo.error();
+    if (!logo) continue;
     catalogue.push_back(std::move(logo.value()));
     if (progress) progress(catalogue.size(), wanted);
   }

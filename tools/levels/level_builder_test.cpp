@@ -36,6 +36,28 @@ TEST(LevelBuilder, HidesOnlyDictionaryWordsTheQuoteSaysOnce) {
   EXPECT_EQ(turkish.HideableWords("Damlaya damlaya göl olur, insan."), (Strings{"GÖL", "OLUR", "İNSAN"}));
 }
 
+TEST(LevelBuilder, HidesNoNameAcronymOrAbbreviation) {
+  const auto words = WordList::FromWords(
+      {"LINUX", "FERRARI", "FAST", "CARS", "STR", "NASA", "SPACE", "SONG", "SCHULD", "NACHT", "RUFT"});
+  const struct {
+    const char* language;
+    const char* quote;
+    Strings hidden;
+  } cases[] = {
+      {"en", "Fast cars, Ferrari and Linux!", {"FAST", "CARS"}},      // names inside a sentence
+      {"en", "Linux is fast. Cars are fast too", {"LINUX", "CARS"}},  // capitals that start sentences
+      {"en", "NASA builds space cars.", {"SPACE", "CARS"}},           // an acronym
+      {"cs", "Song (str. 12) of space", {"SONG", "SPACE"}},           // an abbreviation before a number
+      {"de",
+       "Die Nacht ruft, die Schuld auch.",
+       {"NACHT", "RUFT", "SCHULD"}},  // German nouns are capitalised
+  };
+  for (const auto& c : cases) {
+    const LevelBuilder builder(c.language, words, {}, 1);
+    EXPECT_EQ(builder.HideableWords(c.quote), c.hidden) << c.quote;
+  }
+}
+
 TEST(LevelBuilder, WordTargetGrowsWithTheLevel) {
   const std::vector<std::pair<std::int32_t, std::size_t>> curve{
       {1, 2}, {3, 2}, {4, 3}, {15, 3}, {16, 4}, {300, 5}, {301, 6}, {451, 7}, {2000, 15}};
