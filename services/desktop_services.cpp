@@ -4,6 +4,7 @@
 
 #include "services/build_settings.h"
 #include "services/file_remote_config.h"
+#include "services/http_cloud_player_data.h"
 #include "services/jsonl_analytics_sink.h"
 #include "services/jsonl_attribution_sink.h"
 #include "services/log_crash_reporter.h"
@@ -36,9 +37,20 @@ DesktopServices MakeDesktopServices(DesktopServiceOptions options) {
   c.ads = std::move(ads);
 
   c.purchases = std::make_unique<UnavailablePurchaseService>(*c.callbacks);
-  auto cloud = std::make_unique<InMemoryCloudPlayerData>(*c.callbacks, options.cloudReachable);
-  services.cloud = cloud.get();
-  c.cloud = std::move(cloud);
+  if (!options.cloudUrl.empty()) {
+    auto http = HttpCloudPlayerData::Make({options.cloudUrl, options.dataFolder / kCloudSecretFileName},
+                                          *c.callbacks, *c.log);
+    if (http) {
+      c.cloud = std::move(*http);
+    } else {
+      c.log->Error("cloud: " + http.error().message);
+    }
+  }
+  if (!c.cloud) {
+    auto cloud = std::make_unique<InMemoryCloudPlayerData>(*c.callbacks, options.cloudReachable);
+    services.cloud = cloud.get();
+    c.cloud = std::move(cloud);
+  }
   c.facebook = std::make_unique<UnavailableFacebookSignIn>(*c.callbacks);
   auto notifications = std::make_unique<InMemoryNotifications>();
   services.notifications = notifications.get();

@@ -23,6 +23,8 @@ struct DesktopServiceOptions {
   // An empty consent file means the data folder's "ad-consent".
   StandInAdSettings ads;
   bool cloudReachable = false;
+  // --cloud URL: the real service over HTTP instead of the in-memory stand-in.
+  std::string cloudUrl;
   // Seed of the random source (the install id); a fresh one when unset.
   std::optional<std::uint64_t> seed;
 
@@ -38,6 +40,7 @@ struct DesktopServiceOptions {
 struct DesktopServices {
   ServiceContext context;
   StandInAdService* ads = nullptr;
+  // Null when the cloud is the HTTP service.
   InMemoryCloudPlayerData* cloud = nullptr;
   InMemoryNotifications* notifications = nullptr;
 };
