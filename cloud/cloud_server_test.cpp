@@ -49,11 +49,13 @@ class CloudService : public ::testing::TestWithParam<std::string> {
     if (GetParam() == "postgres") {
       const auto pg = FindPostgres();
       if (pg.url.empty()) GTEST_SKIP() << "PostgreSQL: " << pg.whyNot;
-      auto opened = PostgresStore::Open(pg.url, 4);
+      // The server is shared by the run: each test gets a schema of its own.
+      adminUrl_ = pg.url;
+      schema_ = "t" + std::to_string(getpid());
+      Sql("DROP SCHEMA IF EXISTS " + schema_ + " CASCADE; CREATE SCHEMA " + schema_);
+      auto opened = PostgresStore::Open(pg.url + " options='-csearch_path=" + schema_ + "'", 4);
       ASSERT_TRUE(opened) << opened.error().message;
       store_ = std::move(*opened);
-      // Each test starts empty: the server is shared by the run.
-      Clear(pg.url);
     } else {
       auto opened = SqliteStore::Open(folder_ / "cloud.db");
       ASSERT_TRUE(opened) << opened.error().message;
@@ -65,6 +67,7 @@ class CloudService : public ::testing::TestWithParam<std::string> {
   void TearDown() override {
     StopServer();
     store_.reset();
+    if (!schema_.empty()) Sql("DROP SCHEMA " + schema_ + " CASCADE");
     fs::remove_all(folder_);
   }
 
@@ -86,9 +89,9 @@ class CloudService : public ::testing::TestWithParam<std::string> {
     server_.reset();
   }
 
-  static void Clear(const std::string& url) {
-    PGconn* conn = PQconnectdb(url.c_str());
-    PGresult* done = PQexec(conn, "TRUNCATE accounts, player_values");
+  void Sql(const std::string& sql) const {
+    PGconn* conn = PQconnectdb(adminUrl_.c_str());
+    PGresult* done = PQexec(conn, sql.c_str());
     EXPECT_EQ(PQresultStatus(done), PGRES_COMMAND_OK) << PQerrorMessage(conn);
     PQclear(done);
     PQfinish(conn);
@@ -134,6 +137,7 @@ class CloudService : public ::testing::TestWithParam<std::string> {
   }
 
   fs::path folder_;
+  std::string adminUrl_, schema_;
   ServerSettings settings_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<CloudServer> server_;

@@ -26,8 +26,9 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   completion_ = std::make_unique<CompletionPart>(parts);
   shop_ = std::make_unique<ShopPart>(parts);
   keyboard_ = std::make_unique<KeyboardPart>(parts);
+  cloud_ = std::make_unique<CloudPart>(parts);
   // Keys first: Escape drops a selection before it means back.
-  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get()};
+  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), cloud_.get()};
 }
 
 GamePage::~GamePage() = default;
@@ -98,6 +99,7 @@ void GamePage::SetTexts() {
   for (const auto& [name, text] : texts) {
     if (engine::Node* node = W(name)) node->SetText(text);
   }
+  cloud_->FillTexts();
 }
 
 void GamePage::LoadContent() {
@@ -167,7 +169,8 @@ void GamePage::Update() {
 
 bool GamePage::GridTakesInput() const {
   return flow_.stateback == 1 && !completion_->State().dialogOpen && W("shopPage") != nullptr &&
-         !W("shopPage")->Active() && !W("kovaPanel")->Active() && gridView_.grid.CellCount() > 0;
+         !W("shopPage")->Active() && !W("kovaPanel")->Active() && !cloud_->PanelShown() &&
+         gridView_.grid.CellCount() > 0;
 }
 
 bool GamePage::PanelTookBack() {
@@ -232,6 +235,7 @@ std::string GamePage::StateJson() {
   completion_->AddState(json);
   nav_->AddState(json);
   keyboard_->AddState(json);
+  cloud_->AddState(json);
   return json.Str();
 }
 

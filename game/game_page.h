@@ -19,6 +19,7 @@
 #include "engine/engine.h"
 #include "engine/script_host.h"
 #include "game/booster_part.h"
+#include "game/cloud_part.h"
 #include "game/completion_part.h"
 #include "game/game_context.h"
 #include "game/grid_view.h"
@@ -78,6 +79,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   engine::Task BucketReward() { return boosters_->BucketReward(); }
   engine::Task DialogSuccess(float delaytime) { return completion_->DialogSuccess(delaytime); }
   void OpenShop() { shop_->OpenShop(); }
+  // The cloud save manager and its choice panel.
+  [[nodiscard]] CloudPart& CloudSave() const { return *cloud_; }
 
   // What the parts share: the grid after a level, a shuffle of the remaining
   // words, the coin counter and its flights, the widget and text lookups.
@@ -104,8 +107,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // Home, settings, languages and the back key.
   [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
   // Every part, for the sweeps of tests.
-  [[nodiscard]] std::array<const shell::ScenePart*, 5> Parts() const {
-    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), nav_.get()};
+  [[nodiscard]] std::array<const shell::ScenePart*, 6> Parts() const {
+    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), cloud_.get(), nav_.get()};
   }
   // Every button of the scene, bound once by the naming rule at start.
   [[nodiscard]] const shell::ButtonBinder::Outcome& Bindings() const { return bindings_; }
@@ -179,8 +182,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void RequestRewardedVideo() {}
   void CheckTutorial() {}
   void HideTutorial() {}
-  void GetUserData() {}
-  void SaveUserData() {}
+  void GetUserData() { cloud_->GetUserData(flow_.user_language); }
+  void SaveUserData() { cloud_->SaveUserData(flow_.user_language); }
 
   GameContext context_;
   std::unique_ptr<base::RandomSource> random_;
@@ -204,9 +207,10 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   std::unique_ptr<CompletionPart> completion_;
   std::unique_ptr<ShopPart> shop_;
   std::unique_ptr<KeyboardPart> keyboard_;
+  std::unique_ptr<CloudPart> cloud_;
   // The parts of the level, in the order they are asked for the back key and
   // told of a level or home; navigation comes after them.
-  std::array<shell::ScenePart*, 4> levelParts_{};
+  std::array<shell::ScenePart*, 5> levelParts_{};
 };
 
 }  // namespace pelorine::game

@@ -9,6 +9,7 @@
 #include "core/logo_list.h"
 #include "core/text_normalisation.h"
 #include "game/game_page.h"
+#include "progress/cloud_sync_rules.h"
 #include "texts/text_keys.h"
 
 namespace pelorine::game {
@@ -234,9 +235,7 @@ void GamePage::CheckLevelSolved() {
     const float played = static_cast<float>(GetEngine().Time()) - flow_.araReklamStartTime;
     if (played > 120 && save.getPurchasePremium() == 0 && flow_.userlevelno > 20) flow_.arareklam = 1;
     if (flow_.userlevelno == 8) GetUserData();
-    const int next = flow_.userlevelno + 1;
-    if ((flow_.userlevelno <= 100 && next % 10 == 0) || (flow_.userlevelno > 102 && next % 50 == 0))
-      SaveUserData();
+    if (progress::IsCloudUploadLevel(flow_.userlevelno)) SaveUserData();
     flow_.levelbitti = 1;
   }
   if (flow_.loadPlayType == "daily") {

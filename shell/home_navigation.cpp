@@ -33,7 +33,7 @@ constexpr std::array<Addition, 9> kAdditions{{
     {"homeLanguage", "languagePanel", ""},
     {"homeDailyPlaceholder", "dailyPuzzlePanel", ""},
     {"homeLevelsPlaceholder", "levelsPanel", ""},
-    {"homeCloudPlaceholder", "cloudSavePanel", ""},
+    {"cloudSavePanel", "cloudSavePanel", ""},
     {"homeNoAds", "noAdsIapPanel", ""},
     {"homeForceUpdate", "forceUpdatePanel", ""},
     {"homeSaveNotice", "saveNoticePanel", ""},
