@@ -12,6 +12,7 @@ HeadlessGame::HeadlessGame(Options options) : backend_(options.screen) {
   services::DesktopServiceOptions serviceOptions;
   serviceOptions.dataFolder = folder_.path();
   serviceOptions.seed = 1;
+  serviceOptions.cloudUrl = options.cloudUrl;
   auto log = std::make_unique<services::MemoryLog>();
   log_ = log.get();
   serviceOptions.log = std::move(log);

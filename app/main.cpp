@@ -21,6 +21,7 @@
 #include "engine/engine.h"
 #include "game/game_page.h"
 #include "services/desktop_services.h"
+#include "services/http_cloud_player_data.h"
 #include "shell/shell_controllers.h"
 #include "shell/splash_screen.h"
 
@@ -58,6 +59,7 @@ Result<std::string> ReadScript(const std::string& file) {
 struct Options {
   bool headless = false;
   std::string scriptFile, dataDir, resourcesDir, remoteConfigFile, language;
+  std::string cloudUrl;  // off when empty
   std::optional<std::uint64_t> seed;
   int autoplay = 0;
   int autoplayFrom = 1;            // the saved level the bot starts from
@@ -85,6 +87,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
       ->check(CLI::PositiveNumber);
   cli.add_option("--ads-ready", adsReady, "Seconds until the ad stand-in is ready, or \"never\"");
   cli.add_flag("--ads-consent-rules", o.adsConsentRules, "Consent rules apply to this player (ad stand-in)");
+  cli.add_option("--cloud", o.cloudUrl, "Sync progress with pelorine-cloud at URL (http://HOST:PORT)");
   std::string window;
   cli.add_option("--window", window, "First window size, WIDTHxHEIGHT (default 540x1170)");
   try {
@@ -112,6 +115,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
       return std::nullopt;
     }
     o.adsDelay = seconds;
+  }
+  if (!o.cloudUrl.empty()) {
+    if (auto usable = services::HttpCloudPlayerData::CheckUrl(o.cloudUrl); !usable) {
+      Quit("--cloud: " + usable.error().message);
+      return std::nullopt;
+    }
   }
   if (!window.empty()) {
     int w = 0, h = 0;
@@ -147,6 +156,7 @@ services::DesktopServices MakeServices(const Options& o, const engine::EngineCon
   serviceOptions.dataFolder = config.dataFolder;
   if (!o.remoteConfigFile.empty()) serviceOptions.remoteConfigFile = o.remoteConfigFile;
   serviceOptions.seed = config.seed;
+  serviceOptions.cloudUrl = o.cloudUrl;
   serviceOptions.ads.consentRulesApply = o.adsConsentRules;
   using AdInit = services::StandInAdSettings::Initialization;
   serviceOptions.ads.initialization = !o.adsDelay       ? AdInit::kNever
