@@ -11,6 +11,7 @@
 
 #include "app/headless_game.h"
 #include "cloud/cloud_server.h"
+#include "cloud/credentials.h"
 #include "cloud/sqlite_store.h"
 #include "progress/cloud_sync_rules.h"
 #include "services/http_cloud_player_data.h"
@@ -45,13 +46,16 @@ class CloudSync : public ::testing::Test {
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
   // A game whose record stands at `level` of `language`, not booted yet.
-  HeadlessGame& MakeGame(int level, std::string language = "en", std::string url = "") {
+  HeadlessGame& MakeGame(int level, std::string language = "en", std::string url = "",
+                         std::string token = "") {
     HeadlessGame::Options options;
     options.language = std::move(language);
     options.savedLevel = level;
-    if (options.language == "en") options.resourceRoots.emplace_back(PELORINE_SOURCE_DIR "/game/tests/fixture");
+    if (options.language == "en")
+      options.resourceRoots.emplace_back(PELORINE_SOURCE_DIR "/game/tests/fixture");
     options.seed = 3;
     options.cloudUrl = url.empty() ? Url() : std::move(url);
+    options.signInToken = std::move(token);
     game_ = std::make_unique<HeadlessGame>(std::move(options));
     EXPECT_TRUE(game_->Loaded().ok());
     return *game_;
@@ -62,7 +66,8 @@ class CloudSync : public ::testing::Test {
   void CloudHolds(HeadlessGame& game, const Json& data) {
     const std::string device = game.Services().device->DeviceId();
     httplib::Client client("127.0.0.1", port_);
-    const auto login = client.Post("/v1/login", Json{{"device_id", device}, {"create", true}}.dump(), "application/json");
+    const auto login =
+        client.Post("/v1/login", Json{{"device_id", device}, {"create", true}}.dump(), "application/json");
     ASSERT_TRUE(login && login->status == 200);
     const Json answer = Json::parse(login->body);
     secret_ = answer["secret"];
@@ -121,10 +126,11 @@ TEST_F(CloudSync, AFreshInstallTakesTheCloudAt57) {
   ASSERT_TRUE(game.Boot());  // level 1 opens by itself
   Play(game, "frames 1\nexpect gamePanel shown\n");
   Deliver(game, 2);  // login, then the data
-  Play(game, "wait 2.8\nexpect cloudSavePanel hidden\nwait 0.3\nexpect cloudSavePanel shown\n"
-             "expect firstCloudSavePanel shown\nexpect cloudSaveWarningPanel hidden\n"
-             "expect cloudLevelText text 57\nexpect cloudGoldText text 1240\nexpect localLevelText text 1\n"
-             "expect levelText text CLOUD\n");
+  Play(game,
+       "wait 2.8\nexpect cloudSavePanel hidden\nwait 0.3\nexpect cloudSavePanel shown\n"
+       "expect firstCloudSavePanel shown\nexpect cloudSaveWarningPanel hidden\n"
+       "expect cloudLevelText text 57\nexpect cloudGoldText text 1240\nexpect localLevelText text 1\n"
+       "expect levelText text CLOUD\n");
   const std::string localCoins = game.Engine().FindNode("localGoldText")->Text().text;
   EXPECT_EQ(localCoins, std::to_string(game.Save().getUserCoin("en")));
 
@@ -147,15 +153,17 @@ TEST_F(CloudSync, KeepingLocalAsksThenUploadsTheDevice) {
   ASSERT_TRUE(game.Boot());
   game.Page().CloudSave().GetUserData("en");  // from the home screen: no wait
   Deliver(game, 2);
-  Play(game, "frames 1\nexpect homePanel shown\nexpect cloudSavePanel shown\ntap cloudSaveLocalButton\nframes 1\n"
-             "expect cloudSaveWarningPanel shown\nexpect firstCloudSavePanel hidden\n"
-             "tap cloudSaveWarningNoButton\nframes 1\nexpect firstCloudSavePanel shown\n"
-             "expect cloudSaveWarningPanel hidden\n");
+  Play(game,
+       "frames 1\nexpect homePanel shown\nexpect cloudSavePanel shown\ntap cloudSaveLocalButton\nframes 1\n"
+       "expect cloudSaveWarningPanel shown\nexpect firstCloudSavePanel hidden\n"
+       "tap cloudSaveWarningNoButton\nframes 1\nexpect firstCloudSavePanel shown\n"
+       "expect cloudSaveWarningPanel hidden\n");
   EXPECT_EQ(game.Save().getUserLevel("en"), 5);
   EXPECT_EQ(CloudData(game).at("en"), "57,1240,3,2,2");
 
-  Play(game, "tap cloudSaveLocalButton\nframes 1\ntap cloudSaveWarningYesButton\nframes 2\n"
-             "expect cloudSavePanel hidden\n");
+  Play(game,
+       "tap cloudSaveLocalButton\nframes 1\ntap cloudSaveWarningYesButton\nframes 2\n"
+       "expect cloudSavePanel hidden\n");
   Deliver(game, 1);  // the upload's answer, after the reload
   EXPECT_EQ(CloudData(game).at("en"), RowOf(game, "en")) << "the device's row";
   EXPECT_EQ(game.Save().getUserLevel("en"), 5);
@@ -227,6 +235,18 @@ TEST_F(CloudSync, ADeviceWithoutTheSecretGetsNothing) {
     EXPECT_EQ(entry.line.find(secret_), std::string::npos) << entry.line;
   }
   EXPECT_TRUE(logged);
+}
+
+// Signed in to Facebook, the game logs in with the token and its progress
+// lands on the token's account, not on a device account.
+TEST_F(CloudSync, ASignedInPlayerSyncsThroughTheToken) {
+  HeadlessGame& first = MakeGame(1, "en", "", "test-token-7");
+  ASSERT_TRUE(first.Boot());
+  Deliver(first, 3);  // token login, data (none), upload
+  const auto account = store_->FindLogin("token:" + cloud::Sha256Hex("test-token-7"));
+  ASSERT_TRUE(account && *account);
+  EXPECT_EQ(store_->Read((*account)->playerId).value().at("en"), RowOf(first, "en"));
+  EXPECT_TRUE(CloudData(first).empty()) << "no device account was made";
 }
 
 // No service at the address: the request fails quietly and the game goes on.

@@ -13,6 +13,7 @@ HeadlessGame::HeadlessGame(Options options) : backend_(options.screen) {
   serviceOptions.dataFolder = folder_.path();
   serviceOptions.seed = 1;
   serviceOptions.cloudUrl = options.cloudUrl;
+  serviceOptions.signInToken = options.signInToken;
   auto log = std::make_unique<services::MemoryLog>();
   log_ = log.get();
   serviceOptions.log = std::move(log);

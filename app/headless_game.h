@@ -34,6 +34,7 @@ class HeadlessGame {
     engine::ScreenInfo screen;  // what the headless screen reports
     // The cloud service to talk to over HTTP; the in-memory stand-in when empty.
     std::string cloudUrl;
+    std::string signInToken;  // signed in to Facebook with it when set
   };
 
   // Loads a first-run record and moves it to the saved level; Boot() opens the scene.

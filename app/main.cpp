@@ -60,6 +60,7 @@ struct Options {
   bool headless = false;
   std::string scriptFile, dataDir, resourcesDir, remoteConfigFile, language;
   std::string cloudUrl;  // off when empty
+  std::string signInToken;
   std::optional<std::uint64_t> seed;
   int autoplay = 0;
   int autoplayFrom = 1;            // the saved level the bot starts from
@@ -88,6 +89,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   cli.add_option("--ads-ready", adsReady, "Seconds until the ad stand-in is ready, or \"never\"");
   cli.add_flag("--ads-consent-rules", o.adsConsentRules, "Consent rules apply to this player (ad stand-in)");
   cli.add_option("--cloud", o.cloudUrl, "Sync progress with pelorine-cloud at URL (http://HOST:PORT)");
+  cli.add_option("--sign-in-token", o.signInToken, "Play signed in to Facebook with this test token");
   std::string window;
   cli.add_option("--window", window, "First window size, WIDTHxHEIGHT (default 540x1170)");
   try {
@@ -157,6 +159,7 @@ services::DesktopServices MakeServices(const Options& o, const engine::EngineCon
   if (!o.remoteConfigFile.empty()) serviceOptions.remoteConfigFile = o.remoteConfigFile;
   serviceOptions.seed = config.seed;
   serviceOptions.cloudUrl = o.cloudUrl;
+  serviceOptions.signInToken = o.signInToken;
   serviceOptions.ads.consentRulesApply = o.adsConsentRules;
   using AdInit = services::StandInAdSettings::Initialization;
   serviceOptions.ads.initialization = !o.adsDelay       ? AdInit::kNever

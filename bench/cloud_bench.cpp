@@ -56,7 +56,8 @@ struct DelayingProxy {
       std::this_thread::sleep_for(delay);
       httplib::Client client("127.0.0.1", target);
       httplib::Headers headers;
-      if (req.has_header("Authorization")) headers.emplace("Authorization", req.get_header_value("Authorization"));
+      if (req.has_header("Authorization"))
+        headers.emplace("Authorization", req.get_header_value("Authorization"));
       const auto answer = req.method == "GET" ? client.Get(req.path, headers)
                           : req.method == "PUT"
                               ? client.Put(req.path, headers, req.body, "application/json")
@@ -94,7 +95,7 @@ void PlayFrames(benchmark::State& state, const std::string& url) {
   std::vector<double> ms;
   ms.reserve(kFrames);
   std::size_t answers = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
     auto next = Clock::now();
     for (int frame = 0; frame < kFrames; ++frame) {
       const auto t0 = Clock::now();
@@ -117,7 +118,8 @@ void PlayFrames(benchmark::State& state, const std::string& url) {
   state.counters["p50_ms"] = ms[ms.size() / 2];
   state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
   state.counters["max_ms"] = ms.back();
-  state.counters["over_16.7ms"] = static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 16.667; }));
+  state.counters["over_16.7ms"] =
+      static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 16.667; }));
   state.counters["answers"] = static_cast<double>(answers);
 }
 

@@ -51,9 +51,7 @@ bool Login(httplib::Client& http, Client& c) {
   return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app{"Load on pelorine-cloud, then every acknowledged write read back"};
   std::string url = "http://127.0.0.1:8080", tag = "load";
   int clients = 200;
@@ -68,8 +66,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < clients; ++i) all[static_cast<std::size_t>(i)].device = tag + "-" + std::to_string(i);
   std::atomic<bool> loginFailed = false;
   const auto start = Clock::now();
-  const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  const auto end =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   std::vector<std::thread> threads;
+  threads.reserve(all.size());
   for (auto& c : all) {
     threads.emplace_back([&c, &url, end, &loginFailed] {
       httplib::Client http(url);
@@ -151,11 +151,25 @@ int main(int argc, char** argv) {
   }
   std::sort(latencies.begin(), latencies.end());
   auto pct = [&](double p) {
-    return latencies.empty() ? 0.0 : latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
+    return latencies.empty()
+               ? 0.0
+               : latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
   };
-  std::printf("clients %d, %.1f s: %zu acknowledged writes, %.0f writes/s, p50 %.2f ms, p99 %.2f ms, max %.2f ms; "
-              "%ld failed (retried); read back %ld keys: %ld lost\n",
-              clients, elapsed, latencies.size(), static_cast<double>(latencies.size()) / elapsed, pct(0.50),
-              pct(0.99), latencies.empty() ? 0.0 : latencies.back(), failures, checked, lost);
+  std::printf(
+      "clients %d, %.1f s: %zu acknowledged writes, %.0f writes/s, p50 %.2f ms, p99 %.2f ms, max %.2f ms; "
+      "%ld failed (retried); read back %ld keys: %ld lost\n",
+      clients, elapsed, latencies.size(), static_cast<double>(latencies.size()) / elapsed, pct(0.50),
+      pct(0.99), latencies.empty() ? 0.0 : latencies.back(), failures, checked, lost);
   return lost == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cloud_load: %s\n", e.what());
+    return 1;
+  }
 }

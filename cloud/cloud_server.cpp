@@ -32,8 +32,9 @@ bool IsDeviceId(std::string_view id) {
 }
 
 bool IsHex(std::string_view text, std::size_t size) {
-  return text.size() == size &&
-         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  return text.size() == size && std::all_of(text.begin(), text.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
 }
 
 bool IsToken(std::string_view token) {
@@ -64,7 +65,8 @@ std::string LoggedPath(const std::string& path) {
   static constexpr std::string_view kPlayers = "/v1/players/";
   if (path.starts_with(kPlayers)) {
     const auto slash = path.find('/', kPlayers.size());
-    return std::string(kPlayers) + "*" + (slash == std::string::npos ? "" : base::Printable(path.substr(slash), 60));
+    return std::string(kPlayers) + "*" +
+           (slash == std::string::npos ? "" : base::Printable(path.substr(slash), 60));
   }
   return base::Printable(path, 80);
 }
@@ -100,7 +102,8 @@ class RateLimiter {
   // Buckets that would be full again say nothing; drop them.
   void Prune(Clock::time_point now) {
     std::erase_if(buckets_, [&](const auto& entry) {
-      return entry.second.tokens + rate_ * std::chrono::duration<double>(now - entry.second.last).count() >= burst_;
+      return entry.second.tokens + rate_ * std::chrono::duration<double>(now - entry.second.last).count() >=
+             burst_;
     });
   }
 
@@ -114,7 +117,8 @@ thread_local std::optional<Clock::time_point> requestStart;
 }  // namespace
 
 struct CloudServer::Impl {
-  Impl(Store& s, ServerSettings st, RequestLog l) : store(s), settings(std::move(st)), log(std::move(l)), limiter(settings.rateLimit) {}
+  Impl(Store& s, ServerSettings st, RequestLog l)
+      : store(s), settings(std::move(st)), log(std::move(l)), limiter(settings.rateLimit) {}
 
   Store& store;
   ServerSettings settings;
@@ -153,7 +157,8 @@ Result<int> CloudServer::Bind() {
   httplib::Server& http = *impl_->http;
   if (!http.is_valid()) return Fail("cannot load the certificate or key");
   const ServerSettings& s = impl_->settings;
-  const int port = s.port == 0 ? http.bind_to_any_port(s.host) : (http.bind_to_port(s.host, s.port) ? s.port : -1);
+  const int port =
+      s.port == 0 ? http.bind_to_any_port(s.host) : (http.bind_to_port(s.host, s.port) ? s.port : -1);
   if (port < 0) return Fail("cannot listen on " + s.host + ":" + std::to_string(s.port));
   return port;
 }
@@ -204,11 +209,12 @@ void CloudServer::Impl::Routes() {
     if (!log) return;
     char ms[32] = "-";
     if (requestStart) {
-      std::snprintf(ms, sizeof ms, "%.1f", std::chrono::duration<double, std::milli>(Clock::now() - *requestStart).count());
+      std::snprintf(ms, sizeof ms, "%.1f",
+                    std::chrono::duration<double, std::milli>(Clock::now() - *requestStart).count());
     }
     requestStart.reset();
-    log(base::Printable(req.method, 10) + " " + LoggedPath(req.path) + " " + std::to_string(res.status) + " " + ms +
-        " ms");
+    log(base::Printable(req.method, 10) + " " + LoggedPath(req.path) + " " + std::to_string(res.status) +
+        " " + ms + " ms");
   });
   http->set_error_handler([](const httplib::Request&, httplib::Response& res) {
     if (!res.body.empty()) return;
@@ -262,7 +268,8 @@ void CloudServer::Impl::Login(const httplib::Request& req, httplib::Response& re
   }
   std::string secret;
   if (body.contains("secret")) {
-    if (!body["secret"].is_string() || !IsHex(body["secret"].get_ref<const std::string&>(), kSecretBytes * 2)) {
+    if (!body["secret"].is_string() ||
+        !IsHex(body["secret"].get_ref<const std::string&>(), kSecretBytes * 2)) {
       return Refuse(res, 400, "bad secret");
     }
     secret = body["secret"].get<std::string>();
@@ -307,7 +314,8 @@ std::optional<Account> CloudServer::Impl::Authorize(const httplib::Request& req,
     auth.remove_prefix(7);
     const auto space = auth.find(' ');
     const std::string_view id = auth.substr(0, space);
-    const std::string_view secret = space == std::string_view::npos ? std::string_view() : auth.substr(space + 1);
+    const std::string_view secret =
+        space == std::string_view::npos ? std::string_view() : auth.substr(space + 1);
     if (!IsDeviceId(id) || !IsHex(secret, kSecretBytes * 2)) {
       Refuse(res, 401, "bad credentials");
       return std::nullopt;

@@ -104,7 +104,9 @@ class CloudService : public ::testing::TestWithParam<std::string> {
     return client;
   }
 
-  httplib::Result Login(const Json& body) { return Client().Post("/v1/login", body.dump(), "application/json"); }
+  httplib::Result Login(const Json& body) {
+    return Client().Post("/v1/login", body.dump(), "application/json");
+  }
 
   // A new device account: its player id and secret.
   std::pair<std::string, std::string> NewDevice(const std::string& deviceId) {
@@ -319,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(Stores, CloudService, ::testing::Values("sqlite", "post
 
 // What the SQLite file holds survives a restart of the service.
 TEST(SqliteStore, KeepsAccountsAndDataAcrossReopening) {
-  const fs::path file = fs::temp_directory_path() / ("pelorine-cloud-reopen-" + std::to_string(getpid()) + ".db");
+  const fs::path file =
+      fs::temp_directory_path() / ("pelorine-cloud-reopen-" + std::to_string(getpid()) + ".db");
   {
     auto store = SqliteStore::Open(file);
     ASSERT_TRUE(store);
@@ -335,7 +338,8 @@ TEST(SqliteStore, KeepsAccountsAndDataAcrossReopening) {
 }
 
 TEST(SqliteStore, AFileThatIsNotADatabaseIsAClearError) {
-  const fs::path file = fs::temp_directory_path() / ("pelorine-cloud-bad-" + std::to_string(getpid()) + ".db");
+  const fs::path file =
+      fs::temp_directory_path() / ("pelorine-cloud-bad-" + std::to_string(getpid()) + ".db");
   std::ofstream(file) << "this is not a database, just some text that is long enough to look like a header";
   const auto store = SqliteStore::Open(file);
   ASSERT_FALSE(store);

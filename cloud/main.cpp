@@ -1,10 +1,12 @@
 // pelorine-cloud: the player-data service, on SQLite or PostgreSQL.
+#include <pthread.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <mutex>
-#include <pthread.h>
 #include <thread>
 
 #include "cloud/cloud_server.h"
@@ -20,9 +22,7 @@ void LogLine(std::string_view line) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Serve(int argc, char** argv) {
   using namespace pelorine::cloud;
   CLI::App app{"pelorine-cloud: keeps players' progress so it can move between devices"};
   std::string listen = "127.0.0.1:8080", db = "pelorine-cloud.db", postgres;
@@ -102,9 +102,21 @@ int main(int argc, char** argv) {
     server.Stop();
   });
   server.Run();
-  // Run() also ends when listening fails; wake the stopper then.
-  pthread_kill(stopper.native_handle(), SIGTERM);
+  // Run() also ends when listening fails; wake the stopper then (the signal
+  // is blocked everywhere but in its sigwait).
+  kill(getpid(), SIGTERM);
   stopper.join();
   LogLine("pelorine-cloud: stopped");
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Serve(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "pelorine-cloud: " << e.what() << "\n";
+    return 1;
+  }
 }

@@ -72,15 +72,17 @@ Result<std::unique_ptr<PostgresStore>> PostgresStore::Open(const std::string& ur
     store->all_.push_back(conn);
     store->idle_.push_back(conn);
     // "relation already exists" notices are not worth a log line.
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        conn, [](void*, const char*) {}, nullptr);
     if (PQstatus(conn) != CONNECTION_OK) return PgError(conn, "connect");
   }
   const Lease lease(*store);
-  const PgResult made(PQexec(lease.Get(),
-                             "CREATE TABLE IF NOT EXISTS accounts(login_key TEXT PRIMARY KEY, "
-                             "player_id TEXT NOT NULL UNIQUE, secret_hash TEXT NOT NULL);"
-                             "CREATE TABLE IF NOT EXISTS player_values(player_id TEXT NOT NULL, key TEXT NOT NULL, "
-                             "value TEXT NOT NULL, PRIMARY KEY(player_id, key))"));
+  const PgResult made(
+      PQexec(lease.Get(),
+             "CREATE TABLE IF NOT EXISTS accounts(login_key TEXT PRIMARY KEY, "
+             "player_id TEXT NOT NULL UNIQUE, secret_hash TEXT NOT NULL);"
+             "CREATE TABLE IF NOT EXISTS player_values(player_id TEXT NOT NULL, key TEXT NOT NULL, "
+             "value TEXT NOT NULL, PRIMARY KEY(player_id, key))"));
   if (!made.Is(PGRES_COMMAND_OK)) return PgError(lease.Get(), "create tables");
   return store;
 }
@@ -91,8 +93,8 @@ PostgresStore::~PostgresStore() {
 
 Result<std::optional<Account>> PostgresStore::FindLogin(std::string_view loginKey) {
   const Lease lease(*this);
-  const PgResult found(Exec<1>(lease.Get(), "SELECT player_id, secret_hash FROM accounts WHERE login_key = $1",
-                               {loginKey}));
+  const PgResult found(
+      Exec<1>(lease.Get(), "SELECT player_id, secret_hash FROM accounts WHERE login_key = $1", {loginKey}));
   if (!found.Is(PGRES_TUPLES_OK)) return PgError(lease.Get(), "find login");
   if (PQntuples(found.r) == 0) return std::optional<Account>();
   return std::optional<Account>(Account{PQgetvalue(found.r, 0, 0), PQgetvalue(found.r, 0, 1)});
@@ -114,7 +116,8 @@ Result<Values> PostgresStore::Read(std::string_view playerId) {
       Exec<1>(lease.Get(), "SELECT key, value FROM player_values WHERE player_id = $1", {playerId}));
   if (!rows.Is(PGRES_TUPLES_OK)) return PgError(lease.Get(), "read");
   Values values;
-  for (int i = 0; i < PQntuples(rows.r); ++i) values.emplace(PQgetvalue(rows.r, i, 0), PQgetvalue(rows.r, i, 1));
+  for (int i = 0; i < PQntuples(rows.r); ++i)
+    values.emplace(PQgetvalue(rows.r, i, 0), PQgetvalue(rows.r, i, 1));
   return values;
 }
 
@@ -138,7 +141,8 @@ Status PostgresStore::Write(std::string_view playerId, const Values& values, std
   if (std::stoull(PQgetvalue(count.r, 0, 0)) > maxKeys) {
     return rollback(Fail("more than " + std::to_string(maxKeys) + " keys", kTooManyKeys));
   }
-  if (const PgResult done(PQexec(conn, "COMMIT")); !done.Is(PGRES_COMMAND_OK)) return rollback(PgError(conn, "commit"));
+  if (const PgResult done(PQexec(conn, "COMMIT")); !done.Is(PGRES_COMMAND_OK))
+    return rollback(PgError(conn, "commit"));
   return Ok();
 }
 

@@ -46,20 +46,22 @@ Error SqlError(sqlite3* db, std::string_view what) {
 
 Result<std::unique_ptr<SqliteStore>> SqliteStore::Open(const std::filesystem::path& file) {
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                                 nullptr);
+  const int rc = sqlite3_open_v2(file.c_str(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    Error error = Fail("cannot open " + file.string() + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)), rc);
+    Error error =
+        Fail("cannot open " + file.string() + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)), rc);
     sqlite3_close(db);
     return error;
   }
   std::unique_ptr<SqliteStore> store(new SqliteStore(db));
   sqlite3_busy_timeout(db, 5000);
-  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                          "CREATE TABLE IF NOT EXISTS accounts(login_key TEXT PRIMARY KEY, "
-                          "player_id TEXT NOT NULL UNIQUE, secret_hash TEXT NOT NULL)",
-                          "CREATE TABLE IF NOT EXISTS player_values(player_id TEXT NOT NULL, key TEXT NOT NULL, "
-                          "value TEXT NOT NULL, PRIMARY KEY(player_id, key))"}) {
+  for (const char* sql :
+       {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+        "CREATE TABLE IF NOT EXISTS accounts(login_key TEXT PRIMARY KEY, "
+        "player_id TEXT NOT NULL UNIQUE, secret_hash TEXT NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS player_values(player_id TEXT NOT NULL, key TEXT NOT NULL, "
+        "value TEXT NOT NULL, PRIMARY KEY(player_id, key))"}) {
     if (auto done = store->Exec(sql); !done) return Fail(file.string() + ": " + done.error().message);
   }
   return store;
@@ -133,7 +135,8 @@ Status SqliteStore::Write(std::string_view playerId, const Values& values, std::
   if (static_cast<std::size_t>(count.Int(0)) > maxKeys) {
     return rollback(Fail("more than " + std::to_string(maxKeys) + " keys", kTooManyKeys));
   }
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return rollback(SqlError(db_, "commit"));
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return rollback(SqlError(db_, "commit"));
   return Ok();
 }
 

@@ -42,10 +42,10 @@ void CloudPart::SetText(std::string_view name, std::string_view text) const {
 
 void CloudPart::FillTexts() {
   const std::pair<std::string_view, std::string_view> texts[] = {
-      {"cloudSaveWarningText", tk::kCloudwarning},   {"cloudSaveLevelLabelText", tk::kLevellower},
-      {"cloudSaveCoinLabelText", tk::kCoins},        {"cloudSaveCloudButtonText", tk::kCloudlower},
-      {"cloudSaveLocalButtonText", tk::kLocal},      {"cloudSaveWarningYesButtonText", tk::kYes},
-      {"cloudSaveWarningNoButtonText", tk::kNo},     {"cloudSaveCloudTitleText", tk::kCloudlower},
+      {"cloudSaveWarningText", tk::kCloudwarning}, {"cloudSaveLevelLabelText", tk::kLevellower},
+      {"cloudSaveCoinLabelText", tk::kCoins},      {"cloudSaveCloudButtonText", tk::kCloudlower},
+      {"cloudSaveLocalButtonText", tk::kLocal},    {"cloudSaveWarningYesButtonText", tk::kYes},
+      {"cloudSaveWarningNoButtonText", tk::kNo},   {"cloudSaveCloudTitleText", tk::kCloudlower},
       {"cloudSaveLocalTitleText", tk::kLocal},
   };
   for (const auto& [widget, key] : texts) SetText(widget, Text(key));
@@ -75,7 +75,8 @@ void CloudPart::Request(std::string_view purpose, std::string_view language) {
   services::FacebookSignIn& facebook = *Services().facebook;
   if (facebook.IsSignedIn()) {
     if (!cloud.IsClientLoggedIn()) {
-      cloud.LoginWithFacebook(facebook.AccessToken(), true, Guarded([this](const std::string& id) { OnLoginResult(id); }),
+      cloud.LoginWithFacebook(facebook.AccessToken(), true,
+                              Guarded([this](const std::string& id) { OnLoginResult(id); }),
                               [](const services::CloudError&) {});  // OnCloudFacebookAuthFailed does nothing
       return;
     }
@@ -117,13 +118,14 @@ void CloudPart::OnLoginResult(const std::string& playerId) {
 void CloudPart::AlreadyLoginResult() {
   if (method_status == "get") {
     if (myCloudPlayerId.empty()) return;
-    Services().cloud->GetData(myCloudPlayerId, Guarded([this](const services::CloudData& d) { OnDataRecieved(d); }),
+    Services().cloud->GetData(myCloudPlayerId,
+                              Guarded([this](const services::CloudData& d) { OnDataRecieved(d); }),
                               Guarded([this](const services::CloudError& e) { OnDataSendError(e); }));
   } else if (method_status == "save") {
     const save::SaveManager& save = Save();
     const progress::CloudRow row{save.getUserLevel(user_language), save.getUserCoin(user_language),
-                                 save.getUserFreeSearch(user_language), save.getUserFreeShuffle(user_language),
-                                 save.getUserFreeHint(user_language)};
+                                 save.getUserFreeSearch(user_language),
+                                 save.getUserFreeShuffle(user_language), save.getUserFreeHint(user_language)};
     const services::CloudData data{{user_language, progress::FormatCloudRow(row)},
                                    {std::string(progress::kCloudRevenueKey), save.getUserRevenueString()}};
     // The answer is only logged, so it is not tied to this scene.
@@ -149,7 +151,8 @@ void CloudPart::OnDataRecieved(const services::CloudData& data) {
     case Kind::kNothing:
       return;
     case Kind::kUnreadable:
-      Services().log->Warning("cloud: the entry for " + user_language + " is not five numbers; left as it is");
+      Services().log->Warning("cloud: the entry for " + user_language +
+                              " is not five numbers; left as it is");
       return;
     case Kind::kOffer:
       break;
@@ -173,10 +176,12 @@ engine::Task CloudPart::DelayedCloudSavePanelShow(progress::CloudRow cloud, std:
                      localCoin, std::move(revenue));
 }
 
-void CloudPart::CloudSavePanelShow(std::int32_t _cloudLevel, std::int32_t _cloudCoin, std::int32_t _cloudSearch,
-                                   std::int32_t _cloudShuffle, std::int32_t _cloudHint, std::int32_t _localLevel,
-                                   std::int32_t _localCoin, std::string _revenue) {
-  for (std::string_view hidden : {"shopCoinPanel", "shopButton", "settingsButton", "levelsButton", "backButton"}) {
+void CloudPart::CloudSavePanelShow(std::int32_t _cloudLevel, std::int32_t _cloudCoin,
+                                   std::int32_t _cloudSearch, std::int32_t _cloudShuffle,
+                                   std::int32_t _cloudHint, std::int32_t _localLevel, std::int32_t _localCoin,
+                                   std::string _revenue) {
+  for (std::string_view hidden :
+       {"shopCoinPanel", "shopButton", "settingsButton", "levelsButton", "backButton"}) {
     Show(hidden, false);
   }
   Show("cloudSavePanel", true);
@@ -197,8 +202,8 @@ void CloudPart::CloudSavePanelShow(std::int32_t _cloudLevel, std::int32_t _cloud
 }
 
 void CloudPart::CloudSaveCloudButtoneButtonClick() {
-  Logged(Save().updateUserfromCloudData(cloudLevel, cloudCoin, cloudSearch, cloudShuffle, cloudHint, cloudRevenue,
-                                        Language()));
+  Logged(Save().updateUserfromCloudData(cloudLevel, cloudCoin, cloudSearch, cloudShuffle, cloudHint,
+                                        cloudRevenue, Language()));
   // The event catalogue's CloudDataUpdate().
   if (Services().analytics) Services().analytics->LogEvent("CLOUD_DATA_UPDATE", "count", 1);
   Engine().ReloadScene();
@@ -219,20 +224,26 @@ void CloudPart::CloudSaveWarningNoButtoneButtonClick() {
   Show("cloudSaveWarningPanel", false);
 }
 
-void CloudPart::FacebookLogin(std::string_view language) {
+void CloudPart::FacebookLogin(std::string_view language, std::function<void()> refreshLabel) {
   method_status = "get";
   user_language = std::string(language);
-  Services().facebook->SignIn(Guarded([this](const services::FacebookSignInResult& r) { OnFacebookLoggedIn(r); }));
+  Services().facebook->SignIn(
+      Guarded([this, refreshLabel = std::move(refreshLabel)](const services::FacebookSignInResult& r) {
+        OnFacebookLoggedIn(r, refreshLabel);
+      }));
 }
 
-void CloudPart::OnFacebookLoggedIn(const services::FacebookSignInResult& result) {
+void CloudPart::OnFacebookLoggedIn(const services::FacebookSignInResult& result,
+                                   const std::function<void()>& refreshLabel) {
   if (!result.error.empty()) {
     Services().log->Info("facebook login failed");
     return;
   }
+  // The login's answer performs the pending "get".
   Services().cloud->LoginWithFacebook(Services().facebook->AccessToken(), true,
                                       Guarded([this](const std::string& id) { OnLoginResult(id); }),
                                       [](const services::CloudError&) {});
+  if (refreshLabel) refreshLabel();
 }
 
 }  // namespace pelorine::game

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,14 +19,34 @@ namespace pelorine::game {
 
 class CloudPart final : public GamePart {
  public:
-  static constexpr std::string_view kWidgets[] = {
-      "cloudSavePanel", "firstCloudSavePanel", "cloudSaveWarningPanel", "cloudSaveCloudButton",
-      "cloudSaveLocalButton", "cloudSaveWarningYesButton", "cloudSaveWarningNoButton", "cloudSaveInformationText",
-      "cloudLevelText", "cloudGoldText", "localLevelText", "localGoldText", "cloudSaveWarningText",
-      "cloudSaveLevelLabelText", "cloudSaveCoinLabelText", "cloudSaveCloudButtonText", "cloudSaveLocalButtonText",
-      "cloudSaveWarningYesButtonText", "cloudSaveWarningNoButtonText", "cloudSaveCloudTitleText",
-      "cloudSaveLocalTitleText", "levelText", "shopCoinPanel", "shopButton", "settingsButton", "levelsButton",
-      "backButton", "gamePanel"};
+  static constexpr std::string_view kWidgets[] = {"cloudSavePanel",
+                                                  "firstCloudSavePanel",
+                                                  "cloudSaveWarningPanel",
+                                                  "cloudSaveCloudButton",
+                                                  "cloudSaveLocalButton",
+                                                  "cloudSaveWarningYesButton",
+                                                  "cloudSaveWarningNoButton",
+                                                  "cloudSaveInformationText",
+                                                  "cloudLevelText",
+                                                  "cloudGoldText",
+                                                  "localLevelText",
+                                                  "localGoldText",
+                                                  "cloudSaveWarningText",
+                                                  "cloudSaveLevelLabelText",
+                                                  "cloudSaveCoinLabelText",
+                                                  "cloudSaveCloudButtonText",
+                                                  "cloudSaveLocalButtonText",
+                                                  "cloudSaveWarningYesButtonText",
+                                                  "cloudSaveWarningNoButtonText",
+                                                  "cloudSaveCloudTitleText",
+                                                  "cloudSaveLocalTitleText",
+                                                  "levelText",
+                                                  "shopCoinPanel",
+                                                  "shopButton",
+                                                  "settingsButton",
+                                                  "levelsButton",
+                                                  "backButton",
+                                                  "gamePanel"};
 
   explicit CloudPart(PartContext context);
   ~CloudPart() override;
@@ -41,15 +62,16 @@ class CloudPart final : public GamePart {
   // The manager's operations.
   void GetUserData(std::string_view language);
   void SaveUserData(std::string_view language);
-  void FacebookLogin(std::string_view language);
+  // `refreshLabel` runs when the sign-in answered (settings' button label).
+  void FacebookLogin(std::string_view language, std::function<void()> refreshLabel);
   [[nodiscard]] std::string GetDeviceIdforSettings() const;
 
   // The choice panel.
   void CloudSavePanelShow(std::int32_t _cloudLevel, std::int32_t _cloudCoin, std::int32_t _cloudSearch,
                           std::int32_t _cloudShuffle, std::int32_t _cloudHint, std::int32_t _localLevel,
                           std::int32_t _localCoin, std::string _revenue);
-  engine::Task DelayedCloudSavePanelShow(progress::CloudRow cloud, std::int32_t localLevel, std::int32_t localCoin,
-                                         std::string revenue);
+  engine::Task DelayedCloudSavePanelShow(progress::CloudRow cloud, std::int32_t localLevel,
+                                         std::int32_t localCoin, std::string revenue);
   void CloudSaveCloudButtoneButtonClick();
   void CloudSaveLocalButtoneButtonClick();
   void CloudSaveWarningYesButtoneButtonClick();
@@ -68,7 +90,8 @@ class CloudPart final : public GamePart {
   void OnDataRecieved(const services::CloudData& data);
   void OnDataSendError(const services::CloudError& error);
   void OnLoginError(const services::CloudError& error);
-  void OnFacebookLoggedIn(const services::FacebookSignInResult& result);
+  void OnFacebookLoggedIn(const services::FacebookSignInResult& result,
+                          const std::function<void()>& refreshLabel);
   // Wraps a service callback so it does nothing once the scene is gone.
   template <class F>
   auto Guarded(F f);

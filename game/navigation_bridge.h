@@ -31,6 +31,9 @@ class GamePage::NavigationBridge final : public shell::NavigationHost {
   [[nodiscard]] bool PlayingDaily() const override { return page_.flow_.loadPlayType == "daily"; }
   [[nodiscard]] int loadlevel() const override { return page_.flow_.loadlevel; }
   [[nodiscard]] int userlevelno() const override { return page_.flow_.userlevelno; }
+  void FacebookLogin(std::string_view language, std::function<void()> onSignedIn) override {
+    page_.CloudSave().FacebookLogin(language, std::move(onSignedIn));
+  }
 
  private:
   GamePage& page_;

@@ -31,8 +31,8 @@ bool IsRevenueText(std::string_view text) {
 }  // namespace
 
 std::string FormatCloudRow(const CloudRow& row) {
-  return std::to_string(row.level) + "," + std::to_string(row.coin) + "," + std::to_string(row.freeSearch) + "," +
-         std::to_string(row.freeShuffle) + "," + std::to_string(row.freeHint);
+  return std::to_string(row.level) + "," + std::to_string(row.coin) + "," + std::to_string(row.freeSearch) +
+         "," + std::to_string(row.freeShuffle) + "," + std::to_string(row.freeHint);
 }
 
 std::optional<CloudRow> ParseCloudRow(std::string_view text) {
@@ -64,8 +64,8 @@ CloudDecision DecideOnCloudData(const CloudValues& data, std::string_view langua
   if (localLevel >= row->level) return {CloudDecision::Kind::kNothing, *row, {}};
   const auto revenue = data.find(kCloudRevenueKey);
   // A revenue text the save could not read back counts as none.
-  std::string text = revenue != data.end() && IsRevenueText(revenue->second) ? revenue->second
-                                                                             : std::string(kNewRevenue);
+  std::string text =
+      revenue != data.end() && IsRevenueText(revenue->second) ? revenue->second : std::string(kNewRevenue);
   return {CloudDecision::Kind::kOffer, *row, std::move(text)};
 }
 

@@ -8,6 +8,7 @@
 #include "services/jsonl_analytics_sink.h"
 #include "services/jsonl_attribution_sink.h"
 #include "services/log_crash_reporter.h"
+#include "services/test_token_sign_in.h"
 #include "services/unavailable_facebook_sign_in.h"
 #include "services/unavailable_purchase_service.h"
 
@@ -51,7 +52,11 @@ DesktopServices MakeDesktopServices(DesktopServiceOptions options) {
     services.cloud = cloud.get();
     c.cloud = std::move(cloud);
   }
-  c.facebook = std::make_unique<UnavailableFacebookSignIn>(*c.callbacks);
+  if (options.signInToken.empty()) {
+    c.facebook = std::make_unique<UnavailableFacebookSignIn>(*c.callbacks);
+  } else {
+    c.facebook = std::make_unique<TestTokenSignIn>(*c.callbacks, options.signInToken);
+  }
   auto notifications = std::make_unique<InMemoryNotifications>();
   services.notifications = notifications.get();
   c.notifications = std::move(notifications);

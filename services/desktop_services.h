@@ -25,6 +25,9 @@ struct DesktopServiceOptions {
   bool cloudReachable = false;
   // --cloud URL: the real service over HTTP instead of the in-memory stand-in.
   std::string cloudUrl;
+  // --sign-in-token: Facebook sign-in signed in with this token; never
+  // signed in when empty.
+  std::string signInToken;
   // Seed of the random source (the install id); a fresh one when unset.
   std::optional<std::uint64_t> seed;
 

@@ -56,7 +56,8 @@ std::string ReadSecret(const std::filesystem::path& file, std::string_view devic
 
 Status HttpCloudPlayerData::CheckUrl(std::string_view url) {
   if (!url.starts_with("http://") && !url.starts_with("https://")) {
-    return Fail("the cloud address must be http://HOST:PORT or https://HOST:PORT, not " + base::Printable(url, 100));
+    return Fail("the cloud address must be http://HOST:PORT or https://HOST:PORT, not " +
+                base::Printable(url, 100));
   }
   std::string_view rest = url.substr(url.find("//") + 2);
   while (rest.ends_with('/')) rest.remove_suffix(1);
@@ -66,8 +67,8 @@ Status HttpCloudPlayerData::CheckUrl(std::string_view url) {
   return Ok();
 }
 
-Result<std::unique_ptr<HttpCloudPlayerData>> HttpCloudPlayerData::Make(Settings settings, CallbackQueue& callbacks,
-                                                                      Log& log) {
+Result<std::unique_ptr<HttpCloudPlayerData>> HttpCloudPlayerData::Make(Settings settings,
+                                                                       CallbackQueue& callbacks, Log& log) {
   if (auto usable = CheckUrl(settings.url); !usable) return usable.error();
   std::string base = settings.url;
   while (base.ends_with('/')) base.pop_back();
@@ -130,7 +131,8 @@ void HttpCloudPlayerData::Enqueue(std::function<Reply(httplib::Client&)> request
 }
 
 void HttpCloudPlayerData::Login(std::string body, std::string authorization, std::string deviceId,
-                                std::function<void(const std::string&)> onLoggedIn, CloudErrorHandler onError) {
+                                std::function<void(const std::string&)> onLoggedIn,
+                                CloudErrorHandler onError) {
   // The worker fills in the secret (read from, or newly written to, the file).
   auto credentials = std::make_shared<std::string>(std::move(authorization));
   auto secretNotKept = std::make_shared<std::string>();
@@ -159,7 +161,8 @@ void HttpCloudPlayerData::Login(std::string body, std::string authorization, std
       },
       [this, credentials, secretNotKept, onLoggedIn = std::move(onLoggedIn),
        onError = std::move(onError)](const Reply& reply) {
-        if (!secretNotKept->empty()) log_.Error("cloud: the account's secret could not be kept: " + *secretNotKept);
+        if (!secretNotKept->empty())
+          log_.Error("cloud: the account's secret could not be kept: " + *secretNotKept);
         if (reply.status != 200) {
           if (onError) onError(ErrorOf(reply));
           return;
@@ -179,15 +182,16 @@ void HttpCloudPlayerData::LoginWithDeviceId(std::string_view deviceId, bool crea
                                             std::function<void(const std::string& playerId)> onLoggedIn,
                                             CloudErrorHandler onError) {
   const Json body{{"device_id", deviceId}, {"create", createAccount}};
-  Login(body.dump(-1, ' ', false, Json::error_handler_t::replace), "", std::string(deviceId), std::move(onLoggedIn), std::move(onError));
+  Login(body.dump(-1, ' ', false, Json::error_handler_t::replace), "", std::string(deviceId),
+        std::move(onLoggedIn), std::move(onError));
 }
 
 void HttpCloudPlayerData::LoginWithFacebook(std::string_view accessToken, bool createAccount,
                                             std::function<void(const std::string& playerId)> onLoggedIn,
                                             CloudErrorHandler onError) {
   const Json body{{"token", accessToken}, {"create", createAccount}};
-  Login(body.dump(-1, ' ', false, Json::error_handler_t::replace),
-        "Token " + std::string(accessToken), "", std::move(onLoggedIn), std::move(onError));
+  Login(body.dump(-1, ' ', false, Json::error_handler_t::replace), "Token " + std::string(accessToken), "",
+        std::move(onLoggedIn), std::move(onError));
 }
 
 void HttpCloudPlayerData::GetData(std::string_view playerId, std::function<void(const CloudData&)> onData,
@@ -215,7 +219,8 @@ void HttpCloudPlayerData::GetData(std::string_view playerId, std::function<void(
       });
 }
 
-void HttpCloudPlayerData::SetData(const CloudData& data, std::function<void()> onSent, CloudErrorHandler onError) {
+void HttpCloudPlayerData::SetData(const CloudData& data, std::function<void()> onSent,
+                                  CloudErrorHandler onError) {
   if (authorization_.empty()) {
     callbacks_.Post([onError = std::move(onError)] {
       if (onError) onError(CloudError{kCloudServiceUnavailable, "Not logged in", "cloud: log in first"});

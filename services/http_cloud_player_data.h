@@ -39,7 +39,8 @@ class HttpCloudPlayerData final : public CloudPlayerData {
 
   static Status CheckUrl(std::string_view url);
   // Fails on an address it cannot use.
-  static Result<std::unique_ptr<HttpCloudPlayerData>> Make(Settings settings, CallbackQueue& callbacks, Log& log);
+  static Result<std::unique_ptr<HttpCloudPlayerData>> Make(Settings settings, CallbackQueue& callbacks,
+                                                           Log& log);
   ~HttpCloudPlayerData() override;
   HttpCloudPlayerData(const HttpCloudPlayerData&) = delete;
   HttpCloudPlayerData& operator=(const HttpCloudPlayerData&) = delete;
@@ -63,7 +64,8 @@ class HttpCloudPlayerData final : public CloudPlayerData {
   };
 
  private:
-  HttpCloudPlayerData(Settings settings, CallbackQueue& callbacks, Log& log, std::unique_ptr<httplib::Client> client);
+  HttpCloudPlayerData(Settings settings, CallbackQueue& callbacks, Log& log,
+                      std::unique_ptr<httplib::Client> client);
   // Runs `request` on the worker, then `answer` on the main thread (unless
   // this object is gone by then).
   void Enqueue(std::function<Reply(httplib::Client&)> request, std::function<void(const Reply&)> answer);
