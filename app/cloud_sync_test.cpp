@@ -154,7 +154,9 @@ TEST_F(CloudSync, KeepingLocalAsksThenUploadsTheDevice) {
   game.Page().CloudSave().GetUserData("en");  // from the home screen: no wait
   Deliver(game, 2);
   Play(game,
-       "frames 1\nexpect homePanel shown\nexpect cloudSavePanel shown\ntap cloudSaveLocalButton\nframes 1\n"
+       // No way out but the choices: the back key leaves the panel up.
+       "frames 1\nexpect homePanel shown\nkey back\nframes 1\nexpect cloudSavePanel shown\n"
+       "tap cloudSaveLocalButton\nframes 1\n"
        "expect cloudSaveWarningPanel shown\nexpect firstCloudSavePanel hidden\n"
        "tap cloudSaveWarningNoButton\nframes 1\nexpect firstCloudSavePanel shown\n"
        "expect cloudSaveWarningPanel hidden\n");
