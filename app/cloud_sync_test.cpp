@@ -71,7 +71,7 @@ class CloudSync : public ::testing::Test {
     ASSERT_TRUE(login && login->status == 200);
     const Json answer = Json::parse(login->body);
     secret_ = answer["secret"];
-    std::ofstream(game.Folder() / services::kCloudSecretFileName) << device << " " << secret_ << "\n";
+    std::ofstream(game.Folder() / services::kCloudSecretFileName) << device << " " << secret_ << " -\n";
     const auto put = client.Put("/v1/players/" + answer["player_id"].get<std::string>() + "/data",
                                 httplib::Headers{{"Authorization", "Device " + device + " " + secret_}},
                                 Json{{"data", data}}.dump(), "application/json");
@@ -226,7 +226,7 @@ TEST_F(CloudSync, ADeviceWithoutTheSecretGetsNothing) {
   HeadlessGame& game = MakeGame(1);
   CloudHolds(game, {{"en", "57,1240,3,2,2"}});
   std::ofstream(game.Folder() / services::kCloudSecretFileName)
-      << game.Services().device->DeviceId() << " " << std::string(64, '0') << "\n";
+      << game.Services().device->DeviceId() << " " << std::string(64, '0') << " -\n";
   ASSERT_TRUE(game.Boot());
   Deliver(game, 1);
   Play(game, "wait 3.5\nexpect cloudSavePanel hidden\n");
@@ -249,6 +249,28 @@ TEST_F(CloudSync, ASignedInPlayerSyncsThroughTheToken) {
   ASSERT_TRUE(account && *account);
   EXPECT_EQ(store_->Read((*account)->playerId).value().at("en"), RowOf(first, "en"));
   EXPECT_TRUE(CloudData(first).empty()) << "no device account was made";
+}
+
+// The device's first login reached the service but its answer was lost
+// (a timeout): the next run asks again with the claim it kept and gets in.
+TEST_F(CloudSync, ALostFirstAnswerIsAskedForAgain) {
+  HeadlessGame& game = MakeGame(1);
+  const std::string device = game.Services().device->DeviceId();
+  const std::string claim(64, 'e');
+  httplib::Client client("127.0.0.1", port_);
+  const auto login =
+      client.Post("/v1/login", Json{{"device_id", device}, {"claim", claim}, {"create", true}}.dump(),
+                  "application/json");
+  ASSERT_TRUE(login && login->status == 200);
+  std::ofstream(game.Folder() / services::kCloudSecretFileName) << device << " - " << claim << "\n";
+  ASSERT_TRUE(game.Boot());
+  Deliver(game, 3);  // login (a new secret), data (none), upload
+  EXPECT_EQ(CloudData(game).at("en"), RowOf(game, "en"));
+  std::ifstream kept(game.Folder() / services::kCloudSecretFileName);
+  std::string keptDevice, keptSecret;
+  kept >> keptDevice >> keptSecret;
+  EXPECT_EQ(keptDevice, device);
+  EXPECT_EQ(keptSecret.size(), 64U);
 }
 
 // No service at the address: the request fails quietly and the game goes on.

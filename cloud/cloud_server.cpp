@@ -252,7 +252,7 @@ void CloudServer::Impl::Login(const httplib::Request& req, httplib::Response& re
     if (!create) return Refuse(res, 404, "no account", kNoAccount);
     auto id = RandomHex(kPlayerIdBytes);
     if (!id) return StoreFailed(res, id.error());
-    auto made = store.CreateAccount(key, Account{*id, ""});
+    auto made = store.CreateAccount(key, Account{*id, "", ""});
     if (!made) return StoreFailed(res, made.error());
     if (!*made) {  // created meanwhile by the same token
       found = store.FindLogin(key);
@@ -266,32 +266,53 @@ void CloudServer::Impl::Login(const httplib::Request& req, httplib::Response& re
       !IsDeviceId(body["device_id"].get_ref<const std::string&>())) {
     return Refuse(res, 400, "bad or missing device_id");
   }
-  std::string secret;
-  if (body.contains("secret")) {
-    if (!body["secret"].is_string() ||
-        !IsHex(body["secret"].get_ref<const std::string&>(), kSecretBytes * 2)) {
-      return Refuse(res, 400, "bad secret");
+  // The secret, once the device has it; before that, the claim the device
+  // made up and kept before it first asked, so that a retry after a lost
+  // answer gets a secret again instead of being locked out.
+  std::string secret, claim;
+  for (const auto& [field, value] : {std::pair{"secret", &secret}, std::pair{"claim", &claim}}) {
+    if (!body.contains(field)) continue;
+    if (!body[field].is_string() || !IsHex(body[field].get_ref<const std::string&>(), kSecretBytes * 2)) {
+      return Refuse(res, 400, std::string("bad ") + field);
     }
-    secret = body["secret"].get<std::string>();
+    *value = body[field].get<std::string>();
   }
   const std::string key = DeviceLogin(body["device_id"].get_ref<const std::string&>());
-  const auto found = store.FindLogin(key);
-  if (!found) return StoreFailed(res, found.error());
-  if (*found) {
-    if (secret.empty() || !ConstantTimeEqual(Sha256Hex(secret), (*found)->secretHash)) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const auto found = store.FindLogin(key);
+    if (!found) return StoreFailed(res, found.error());
+    if (*found) {
+      const Account& account = **found;
+      if (!secret.empty() && ConstantTimeEqual(Sha256Hex(secret), account.secretHash)) {
+        // The device has its secret: the claim has done its work.
+        if (!account.claimHash.empty()) {
+          if (auto done = store.UpdateSecret(key, account.secretHash, ""); !done)
+            return StoreFailed(res, done.error());
+        }
+        return Answer(res, 200, Json{{"player_id", account.playerId}});
+      }
+      if (secret.empty() && !claim.empty() && !account.claimHash.empty() &&
+          ConstantTimeEqual(Sha256Hex(claim), account.claimHash)) {
+        auto fresh = RandomHex(kSecretBytes);
+        if (!fresh) return StoreFailed(res, fresh.error());
+        if (auto done = store.UpdateSecret(key, Sha256Hex(*fresh), account.claimHash); !done) {
+          return StoreFailed(res, done.error());
+        }
+        return Answer(res, 200, Json{{"player_id", account.playerId}, {"secret", *fresh}});
+      }
       return Refuse(res, 401, "wrong or missing secret");
     }
-    return Answer(res, 200, Json{{"player_id", (*found)->playerId}});
+    if (!create) return Refuse(res, 404, "no account", kNoAccount);
+    auto fresh = RandomHex(kSecretBytes);
+    auto id = RandomHex(kPlayerIdBytes);
+    if (!fresh || !id) return StoreFailed(res, !fresh ? fresh.error() : id.error());
+    const auto made =
+        store.CreateAccount(key, Account{*id, Sha256Hex(*fresh), claim.empty() ? "" : Sha256Hex(claim)});
+    if (!made) return StoreFailed(res, made.error());
+    if (*made) return Answer(res, 200, Json{{"player_id", *id}, {"secret", *fresh}});
+    // Another request made it first: look again (its claim may be ours).
   }
-  if (!create) return Refuse(res, 404, "no account", kNoAccount);
-  auto fresh = RandomHex(kSecretBytes);
-  auto id = RandomHex(kPlayerIdBytes);
-  if (!fresh || !id) return StoreFailed(res, !fresh ? fresh.error() : id.error());
-  const auto made = store.CreateAccount(key, Account{*id, Sha256Hex(*fresh)});
-  if (!made) return StoreFailed(res, made.error());
-  // Another request created it first: its secret is not ours to give out.
-  if (!*made) return Refuse(res, 401, "wrong or missing secret");
-  Answer(res, 200, Json{{"player_id", *id}, {"secret", *fresh}});
+  Refuse(res, 401, "wrong or missing secret");
 }
 
 std::optional<Account> CloudServer::Impl::Authorize(const httplib::Request& req, httplib::Response& res) {

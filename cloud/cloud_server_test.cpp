@@ -184,6 +184,30 @@ TEST_P(CloudService, DeviceLoginIssuesASecretOnceAndRefusesWithoutIt) {
   EXPECT_FALSE(answer.contains("secret")) << "the secret is handed out only when the account is made";
 }
 
+// The answer that carried the secret was lost: the device asks again with the
+// claim it kept and gets a new secret, until it has used one.
+TEST_P(CloudService, AClaimRecoversALostSecretUntilTheSecretIsUsed) {
+  const std::string claim(64, 'c');
+  const auto first = Login({{"device_id", "1111111111111111"}, {"claim", claim}, {"create", true}});
+  ASSERT_TRUE(first && first->status == 200);
+  const std::string lost = Json::parse(first->body)["secret"];
+
+  EXPECT_EQ(Login({{"device_id", "1111111111111111"}, {"claim", std::string(64, 'd')}})->status, 401);
+  const auto again = Login({{"device_id", "1111111111111111"}, {"claim", claim}, {"create", true}});
+  ASSERT_TRUE(again && again->status == 200);
+  const Json answer = Json::parse(again->body);
+  EXPECT_EQ(answer["player_id"], Json::parse(first->body)["player_id"]);
+  const std::string secret = answer["secret"];
+  EXPECT_NE(secret, lost);
+  EXPECT_EQ(Login({{"device_id", "1111111111111111"}, {"secret", lost}})->status, 401)
+      << "the lost one is void";
+
+  ASSERT_EQ(Login({{"device_id", "1111111111111111"}, {"secret", secret}})->status, 200);
+  EXPECT_EQ(Login({{"device_id", "1111111111111111"}, {"claim", claim}})->status, 401)
+      << "once the secret was used, the claim opens nothing";
+  EXPECT_EQ(Login({{"device_id", "1111111111111111"}, {"secret", secret}})->status, 200);
+}
+
 TEST_P(CloudService, WritesKeepOtherKeysAndOnlyTheOwnerReadsOrWrites) {
   const auto [player, secret] = NewDevice("aaaaaaaaaaaaaaaa");
   const auto [other, otherSecret] = NewDevice("bbbbbbbbbbbbbbbb");
@@ -326,8 +350,8 @@ TEST(SqliteStore, KeepsAccountsAndDataAcrossReopening) {
   {
     auto store = SqliteStore::Open(file);
     ASSERT_TRUE(store);
-    ASSERT_TRUE((*store)->CreateAccount("device:x", Account{"p1", "h"}).value());
-    EXPECT_FALSE((*store)->CreateAccount("device:x", Account{"p2", "h2"}).value());
+    ASSERT_TRUE((*store)->CreateAccount("device:x", Account{"p1", "h", ""}).value());
+    EXPECT_FALSE((*store)->CreateAccount("device:x", Account{"p2", "h2", ""}).value());
     ASSERT_TRUE((*store)->Write("p1", Values{{"en", "5,0,0,0,0"}}, 64));
   }
   auto store = SqliteStore::Open(file);

@@ -77,12 +77,12 @@ Result<std::unique_ptr<PostgresStore>> PostgresStore::Open(const std::string& ur
     if (PQstatus(conn) != CONNECTION_OK) return PgError(conn, "connect");
   }
   const Lease lease(*store);
-  const PgResult made(
-      PQexec(lease.Get(),
-             "CREATE TABLE IF NOT EXISTS accounts(login_key TEXT PRIMARY KEY, "
-             "player_id TEXT NOT NULL UNIQUE, secret_hash TEXT NOT NULL);"
-             "CREATE TABLE IF NOT EXISTS player_values(player_id TEXT NOT NULL, key TEXT NOT NULL, "
-             "value TEXT NOT NULL, PRIMARY KEY(player_id, key))"));
+  const PgResult made(PQexec(
+      lease.Get(),
+      "CREATE TABLE IF NOT EXISTS accounts(login_key TEXT PRIMARY KEY, "
+      "player_id TEXT NOT NULL UNIQUE, secret_hash TEXT NOT NULL, claim_hash TEXT NOT NULL DEFAULT '');"
+      "CREATE TABLE IF NOT EXISTS player_values(player_id TEXT NOT NULL, key TEXT NOT NULL, "
+      "value TEXT NOT NULL, PRIMARY KEY(player_id, key))"));
   if (!made.Is(PGRES_COMMAND_OK)) return PgError(lease.Get(), "create tables");
   return store;
 }
@@ -93,21 +93,33 @@ PostgresStore::~PostgresStore() {
 
 Result<std::optional<Account>> PostgresStore::FindLogin(std::string_view loginKey) {
   const Lease lease(*this);
-  const PgResult found(
-      Exec<1>(lease.Get(), "SELECT player_id, secret_hash FROM accounts WHERE login_key = $1", {loginKey}));
+  const PgResult found(Exec<1>(lease.Get(),
+                               "SELECT player_id, secret_hash, claim_hash FROM accounts WHERE login_key = $1",
+                               {loginKey}));
   if (!found.Is(PGRES_TUPLES_OK)) return PgError(lease.Get(), "find login");
   if (PQntuples(found.r) == 0) return std::optional<Account>();
-  return std::optional<Account>(Account{PQgetvalue(found.r, 0, 0), PQgetvalue(found.r, 0, 1)});
+  return std::optional<Account>(
+      Account{PQgetvalue(found.r, 0, 0), PQgetvalue(found.r, 0, 1), PQgetvalue(found.r, 0, 2)});
 }
 
 Result<bool> PostgresStore::CreateAccount(std::string_view loginKey, const Account& account) {
   const Lease lease(*this);
-  const PgResult made(Exec<3>(lease.Get(),
-                              "INSERT INTO accounts(login_key, player_id, secret_hash) VALUES($1, $2, $3) "
-                              "ON CONFLICT(login_key) DO NOTHING",
-                              {loginKey, account.playerId, account.secretHash}));
+  const PgResult made(Exec<4>(lease.Get(),
+                              "INSERT INTO accounts(login_key, player_id, secret_hash, claim_hash) "
+                              "VALUES($1, $2, $3, $4) ON CONFLICT(login_key) DO NOTHING",
+                              {loginKey, account.playerId, account.secretHash, account.claimHash}));
   if (!made.Is(PGRES_COMMAND_OK)) return PgError(lease.Get(), "create account");
   return std::string_view(PQcmdTuples(made.r)) == "1";
+}
+
+Status PostgresStore::UpdateSecret(std::string_view loginKey, std::string_view secretHash,
+                                   std::string_view claimHash) {
+  const Lease lease(*this);
+  const PgResult done(Exec<3>(lease.Get(),
+                              "UPDATE accounts SET secret_hash = $2, claim_hash = $3 WHERE login_key = $1",
+                              {loginKey, secretHash, claimHash}));
+  if (!done.Is(PGRES_COMMAND_OK)) return PgError(lease.Get(), "update secret");
+  return Ok();
 }
 
 Result<Values> PostgresStore::Read(std::string_view playerId) {

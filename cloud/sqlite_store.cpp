@@ -59,7 +59,7 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::Open(const std::filesystem::pa
   for (const char* sql :
        {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
         "CREATE TABLE IF NOT EXISTS accounts(login_key TEXT PRIMARY KEY, "
-        "player_id TEXT NOT NULL UNIQUE, secret_hash TEXT NOT NULL)",
+        "player_id TEXT NOT NULL UNIQUE, secret_hash TEXT NOT NULL, claim_hash TEXT NOT NULL DEFAULT '')",
         "CREATE TABLE IF NOT EXISTS player_values(player_id TEXT NOT NULL, key TEXT NOT NULL, "
         "value TEXT NOT NULL, PRIMARY KEY(player_id, key))"}) {
     if (auto done = store->Exec(sql); !done) return Fail(file.string() + ": " + done.error().message);
@@ -76,26 +76,40 @@ Status SqliteStore::Exec(const char* sql) {
 
 Result<std::optional<Account>> SqliteStore::FindLogin(std::string_view loginKey) {
   const std::lock_guard lock(mutex_);
-  Statement find(db_, "SELECT player_id, secret_hash FROM accounts WHERE login_key = ?1");
+  Statement find(db_, "SELECT player_id, secret_hash, claim_hash FROM accounts WHERE login_key = ?1");
   if (!find.Prepared()) return SqlError(db_, "find login");
   find.Bind(1, loginKey);
   const int rc = find.Step();
   if (rc == SQLITE_DONE) return std::optional<Account>();
   if (rc != SQLITE_ROW) return SqlError(db_, "find login");
-  return std::optional<Account>(Account{find.Column(0), find.Column(1)});
+  return std::optional<Account>(Account{find.Column(0), find.Column(1), find.Column(2)});
 }
 
 Result<bool> SqliteStore::CreateAccount(std::string_view loginKey, const Account& account) {
   const std::lock_guard lock(mutex_);
-  Statement insert(db_,
-                   "INSERT INTO accounts(login_key, player_id, secret_hash) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(login_key) DO NOTHING");
+  Statement insert(
+      db_,
+      "INSERT INTO accounts(login_key, player_id, secret_hash, claim_hash) VALUES(?1, ?2, ?3, ?4) "
+      "ON CONFLICT(login_key) DO NOTHING");
   if (!insert.Prepared()) return SqlError(db_, "create account");
   insert.Bind(1, loginKey);
   insert.Bind(2, account.playerId);
   insert.Bind(3, account.secretHash);
+  insert.Bind(4, account.claimHash);
   if (insert.Step() != SQLITE_DONE) return SqlError(db_, "create account");
   return sqlite3_changes(db_) == 1;
+}
+
+Status SqliteStore::UpdateSecret(std::string_view loginKey, std::string_view secretHash,
+                                 std::string_view claimHash) {
+  const std::lock_guard lock(mutex_);
+  Statement update(db_, "UPDATE accounts SET secret_hash = ?2, claim_hash = ?3 WHERE login_key = ?1");
+  if (!update.Prepared()) return SqlError(db_, "update secret");
+  update.Bind(1, loginKey);
+  update.Bind(2, secretHash);
+  update.Bind(3, claimHash);
+  if (update.Step() != SQLITE_DONE) return SqlError(db_, "update secret");
+  return Ok();
 }
 
 Result<Values> SqliteStore::Read(std::string_view playerId) {

@@ -20,6 +20,8 @@ class SqliteStore final : public Store {
 
   Result<std::optional<Account>> FindLogin(std::string_view loginKey) override;
   Result<bool> CreateAccount(std::string_view loginKey, const Account& account) override;
+  Status UpdateSecret(std::string_view loginKey, std::string_view secretHash,
+                      std::string_view claimHash) override;
   Result<Values> Read(std::string_view playerId) override;
   Status Write(std::string_view playerId, const Values& values, std::size_t maxKeys) override;
   Status Ping() override;

@@ -20,6 +20,9 @@ struct Account {
   // Hex SHA-256 of the account's secret; "" for accounts whose login key is
   // itself the credential (a hashed sign-in token).
   std::string secretHash;
+  // Hex SHA-256 of the claim a device sent with its first login, until the
+  // device has used its secret; "" after that and for token accounts.
+  std::string claimHash;
 };
 
 class Store {
@@ -30,6 +33,9 @@ class Store {
   virtual Result<std::optional<Account>> FindLogin(std::string_view loginKey) = 0;
   // False when the login key already has an account (another request won).
   virtual Result<bool> CreateAccount(std::string_view loginKey, const Account& account) = 0;
+  // Replaces the account's secret and claim hashes.
+  virtual Status UpdateSecret(std::string_view loginKey, std::string_view secretHash,
+                              std::string_view claimHash) = 0;
   virtual Result<Values> Read(std::string_view playerId) = 0;
   // Upserts these keys; fails, writing nothing, when the player would end
   // up with more than maxKeys keys.

@@ -1,8 +1,11 @@
 #include "services/http_cloud_player_data.h"
 
 #include <httplib.h>
+#include <sys/random.h>
 
+#include <cerrno>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <utility>
 
 #include "base/printable.h"
@@ -40,16 +43,49 @@ CloudError Malformed() {
                     "cloud: malformed answer"};
 }
 
-// "DEVICE-ID SECRET": the secret of this device's account, if one was issued.
-std::string ReadSecret(const std::filesystem::path& file, std::string_view deviceId) {
+// What the secret file holds for this device: "DEVICE-ID SECRET CLAIM", the
+// secret "-" until the service issued one. The claim is made up before the
+// first login and proves, should that login's answer be lost, that a retry
+// comes from the device that asked first.
+struct Credentials {
+  std::string secret, claim;
+};
+
+Credentials ReadCredentials(const std::filesystem::path& file, std::string_view deviceId) {
   const auto text = ReadWholeFile(file);
   if (!text) return {};
-  const std::string& line = *text;
-  const auto space = line.find(' ');
-  if (space == std::string::npos || std::string_view(line).substr(0, space) != deviceId) return {};
-  std::string secret = line.substr(space + 1);
-  while (!secret.empty() && (secret.back() == '\n' || secret.back() == '\r')) secret.pop_back();
-  return secret;
+  std::istringstream in(*text);
+  std::string device, secret, claim;
+  if (!(in >> device >> secret >> claim) || device != deviceId) return {};
+  auto known = [](std::string& field) { return field == "-" ? std::string() : std::move(field); };
+  return {known(secret), known(claim)};
+}
+
+Status WriteCredentials(const std::filesystem::path& file, std::string_view deviceId, const Credentials& c) {
+  auto shown = [](const std::string& field) { return field.empty() ? std::string("-") : field; };
+  return WriteFileAtomically(file,
+                             std::string(deviceId) + " " + shown(c.secret) + " " + shown(c.claim) + "\n");
+}
+
+// 32 random bytes from the operating system, as hex.
+std::string RandomClaim() {
+  unsigned char bytes[32];
+  std::size_t filled = 0;
+  while (filled < sizeof bytes) {
+    const ssize_t got = getrandom(bytes + filled, sizeof bytes - filled, 0);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return {};
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const unsigned char b : bytes) {
+    hex += kDigits[b >> 4U];
+    hex += kDigits[b & 15U];
+  }
+  return hex;
 }
 
 }  // namespace
@@ -140,23 +176,32 @@ void HttpCloudPlayerData::Login(std::string body, std::string authorization, std
   Enqueue(
       [body = std::move(body), deviceId = std::move(deviceId), credentials, secretNotKept,
        secretFile](httplib::Client& client) mutable {
-        std::string secret;
+        Credentials kept;
         if (!deviceId.empty()) {
-          secret = ReadSecret(secretFile, deviceId);
+          kept = ReadCredentials(secretFile, deviceId);
           Json request = Json::parse(body);
-          if (!secret.empty()) request["secret"] = secret;
+          if (!kept.secret.empty()) {
+            request["secret"] = kept.secret;
+          } else {
+            // Kept before asking, so a lost answer can be asked for again.
+            if (kept.claim.empty()) kept.claim = RandomClaim();
+            if (auto written = WriteCredentials(secretFile, deviceId, kept); !written) {
+              *secretNotKept = written.error().message;
+            }
+            if (!kept.claim.empty()) request["claim"] = kept.claim;
+          }
           body = request.dump(-1, ' ', false, Json::error_handler_t::replace);
         }
         Reply reply = ToReply(client.Post("/v1/login", body, "application/json"));
         if (reply.status != 200 || deviceId.empty()) return reply;
         const Json answer = Json::parse(reply.body, nullptr, false);
         if (answer.is_object() && answer.contains("secret") && answer["secret"].is_string()) {
-          secret = answer["secret"].get<std::string>();
-          if (auto kept = WriteFileAtomically(secretFile, deviceId + " " + secret + "\n"); !kept) {
-            *secretNotKept = kept.error().message;
+          kept.secret = answer["secret"].get<std::string>();
+          if (auto written = WriteCredentials(secretFile, deviceId, kept); !written) {
+            *secretNotKept = written.error().message;
           }
         }
-        *credentials = "Device " + deviceId + " " + secret;
+        *credentials = "Device " + deviceId + " " + kept.secret;
         return reply;
       },
       [this, credentials, secretNotKept, onLoggedIn = std::move(onLoggedIn),
