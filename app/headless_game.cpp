@@ -8,10 +8,13 @@
 
 namespace pelorine::app {
 
-HeadlessGame::HeadlessGame(Options options) : backend_(options.screen) {
+HeadlessGame::HeadlessGame(Options options)
+    : backend_(options.screen), handOverServiceAnswers_(options.handOverServiceAnswers) {
   services::DesktopServiceOptions serviceOptions;
   serviceOptions.dataFolder = folder_.path();
   serviceOptions.seed = 1;
+  serviceOptions.cloudUrl = options.cloudUrl;
+  serviceOptions.signInToken = options.signInToken;
   auto log = std::make_unique<services::MemoryLog>();
   log_ = log.get();
   serviceOptions.log = std::move(log);
@@ -40,6 +43,7 @@ Status HeadlessGame::Play(std::string_view script) {
   ScriptRunner runner(*engine_, &clock_, out);
   // No start-up scene here to hand the services' answers over: they are
   // handed over after each command.
+  if (!handOverServiceAnswers_) return runner.Run(*commands);
   services_.context.callbacks->RunPending();
   for (const ScriptCommand& command : *commands) {
     if (auto ran = runner.Run(std::span(&command, 1)); !ran) return ran;

@@ -32,6 +32,12 @@ class HeadlessGame {
     // The save's file operations, for a test that fails them; it outlives the game.
     save::FileSystem* files = nullptr;
     engine::ScreenInfo screen;  // what the headless screen reports
+    // The cloud service to talk to over HTTP; the in-memory stand-in when empty.
+    std::string cloudUrl;
+    std::string signInToken;  // signed in to Facebook with it when set
+    // The services' answers are handed over after every script command; a
+    // test that counts them itself turns this off.
+    bool handOverServiceAnswers = true;
   };
 
   // Loads a first-run record and moves it to the saved level; Boot() opens the scene.
@@ -57,6 +63,9 @@ class HeadlessGame {
   [[nodiscard]] const std::filesystem::path& Folder() const { return folder_.path(); }
   // Every line the services logged.
   services::MemoryLog& Log() { return *log_; }
+  // The outside services; nothing drains their answers but a test's own
+  // callbacks->RunPending() (start-up's ServicesInit is not in this scene).
+  services::ServiceContext& Services() { return services_.context; }
   // Whatever Load() reported (a test asserts it).
   [[nodiscard]] const Status& Loaded() const { return loaded_; }
 
@@ -70,6 +79,7 @@ class HeadlessGame {
   std::unique_ptr<UsersDbOwner> owner_;
   services::MemoryLog* log_ = nullptr;
   Status loaded_;
+  bool handOverServiceAnswers_ = true;
 };
 
 }  // namespace pelorine::app

@@ -23,6 +23,7 @@
 #include "game/game_controllers.h"
 #include "game/game_page.h"
 #include "services/desktop_services.h"
+#include "services/http_cloud_player_data.h"
 #include "shell/shell_controllers.h"
 #include "shell/splash_screen.h"
 
@@ -60,6 +61,8 @@ Result<std::string> ReadScript(const std::string& file) {
 struct Options {
   bool headless = false;
   std::string scriptFile, dataDir, resourcesDir, remoteConfigFile, storeFile, language;
+  std::string cloudUrl;  // off when empty
+  std::string signInToken;
   std::optional<std::uint64_t> seed;
   int autoplay = 0;
   int autoplayFrom = 1;            // the saved level the bot starts from
@@ -88,6 +91,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
       ->check(CLI::PositiveNumber);
   cli.add_option("--ads-ready", adsReady, "Seconds until the ad stand-in is ready, or \"never\"");
   cli.add_flag("--ads-consent-rules", o.adsConsentRules, "Consent rules apply to this player (ad stand-in)");
+  cli.add_option("--cloud", o.cloudUrl, "Sync progress with pelorine-cloud at URL (http://HOST:PORT)");
+  cli.add_option("--sign-in-token", o.signInToken, "Play signed in to Facebook with this test token");
   std::string window;
   cli.add_option("--window", window, "First window size, WIDTHxHEIGHT (default 540x1170)");
   try {
@@ -115,6 +120,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
       return std::nullopt;
     }
     o.adsDelay = seconds;
+  }
+  if (!o.cloudUrl.empty()) {
+    if (auto usable = services::HttpCloudPlayerData::CheckUrl(o.cloudUrl); !usable) {
+      Quit("--cloud: " + usable.error().message);
+      return std::nullopt;
+    }
   }
   if (!window.empty()) {
     int w = 0, h = 0;
@@ -152,6 +163,8 @@ services::DesktopServices MakeServices(const Options& o, const engine::EngineCon
   if (!o.storeFile.empty()) serviceOptions.storeFile = o.storeFile;
   serviceOptions.seed = config.seed;
   serviceOptions.resourceRoots = config.resourceRoots;
+  serviceOptions.cloudUrl = o.cloudUrl;
+  serviceOptions.signInToken = o.signInToken;
   serviceOptions.ads.consentRulesApply = o.adsConsentRules;
   using AdInit = services::StandInAdSettings::Initialization;
   serviceOptions.ads.initialization = !o.adsDelay       ? AdInit::kNever

@@ -35,10 +35,11 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   levelsMap_ = std::make_unique<LevelsMapPart>(parts);
   gifts_ = std::make_unique<GiftPart>(parts);
   tutorial_ = std::make_unique<TutorialPart>(parts);
+  cloud_ = std::make_unique<CloudPart>(parts);
   // Keys first: Escape drops a selection before it means back; the store's confirmation before the rest.
-  levelParts_ = {keyboard_.get(),   store_.get(), offers_.get(),  boosters_.get(),
-                 completion_.get(), shop_.get(),  ads_.get(),     daily_.get(),
-                 levelsMap_.get(),  gifts_.get(), tutorial_.get()};
+  levelParts_ = {keyboard_.get(),   store_.get(), offers_.get(),   boosters_.get(),
+                 completion_.get(), shop_.get(),  ads_.get(),      daily_.get(),
+                 levelsMap_.get(),  gifts_.get(), tutorial_.get(), cloud_.get()};
 }
 
 GamePage::~GamePage() = default;
@@ -111,6 +112,7 @@ void GamePage::SetTexts() {
   for (const auto& [name, text] : texts) {
     if (engine::Node* node = W(name)) node->SetText(text);
   }
+  cloud_->FillTexts();
 }
 
 void GamePage::LoadContent() {
@@ -211,7 +213,7 @@ void GamePage::Update() {
 bool GamePage::GridTakesInput() const {
   return flow_.stateback == 1 && !completion_->State().dialogOpen && !store_->CoversGrid() &&
          !offers_->CoversGrid() && W("shopPage") != nullptr && !W("shopPage")->Active() &&
-         !W("kovaPanel")->Active() && gridView_.grid.CellCount() > 0;
+         !W("kovaPanel")->Active() && !cloud_->PanelShown() && gridView_.grid.CellCount() > 0;
 }
 
 bool GamePage::PanelTookBack() {
@@ -282,6 +284,7 @@ std::string GamePage::StateJson() {
   levelsMap_->AddState(json);
   gifts_->AddState(json);
   tutorial_->AddState(json);
+  cloud_->AddState(json);
   return json.Str();
 }
 

@@ -21,6 +21,7 @@
 #include "engine/script_host.h"
 #include "game/ads_part.h"
 #include "game/booster_part.h"
+#include "game/cloud_part.h"
 #include "game/completion_part.h"
 #include "game/daily_puzzle_part.h"
 #include "game/game_context.h"
@@ -114,6 +115,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
 
   // Ads: rewarded videos by purpose, and the banner's height.
   [[nodiscard]] AdsPart& Ads() const { return *ads_; }
+  // The cloud save manager and its choice panel.
+  [[nodiscard]] CloudPart& CloudSave() const { return *cloud_; }
 
   // What the parts share: the grid after a level, a shuffle of the remaining
   // words, the coin counter and its flights, the widget and text lookups.
@@ -140,10 +143,10 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // Home, settings, languages and the back key.
   [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
   // Every part, for the sweeps of tests.
-  [[nodiscard]] std::array<const shell::ScenePart*, 12> Parts() const {
-    return {keyboard_.get(), boosters_.get(),  completion_.get(), shop_.get(),
-            ads_.get(),      nav_.get(),       store_.get(),      offers_.get(),
-            daily_.get(),    levelsMap_.get(), gifts_.get(),      tutorial_.get()};
+  [[nodiscard]] std::array<const shell::ScenePart*, 13> Parts() const {
+    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(),  ads_.get(),
+            nav_.get(),      store_.get(),    offers_.get(),     daily_.get(), levelsMap_.get(),
+            gifts_.get(),    tutorial_.get(), cloud_.get()};
   }
   // Every button of the scene, bound once by the naming rule at start.
   [[nodiscard]] const shell::ButtonBinder::Outcome& Bindings() const { return bindings_; }
@@ -217,8 +220,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void RequestInterstitial() {}
   void showInterstitial();
   void RequestRewardedVideo() { ads_->RequestRewardedVideo(); }
-  void GetUserData() {}
-  void SaveUserData() {}
+  void GetUserData() { cloud_->GetUserData(flow_.user_language); }
+  void SaveUserData() { cloud_->SaveUserData(flow_.user_language); }
 
   GameContext context_;
   std::unique_ptr<base::RandomSource> random_;
@@ -251,9 +254,10 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   std::unique_ptr<LevelsMapPart> levelsMap_;
   std::unique_ptr<GiftPart> gifts_;
   std::unique_ptr<TutorialPart> tutorial_;
+  std::unique_ptr<CloudPart> cloud_;
   // The parts of the level, in the order they are asked for the back key and
   // told of a level or home; navigation comes after them.
-  std::array<shell::ScenePart*, 11> levelParts_{};
+  std::array<shell::ScenePart*, 12> levelParts_{};
 };
 
 }  // namespace pelorine::game

@@ -11,6 +11,7 @@
 #include "game/game_page.h"
 #include "shell/splash_screen.h"
 #include "progress/daily_calendar.h"
+#include "progress/cloud_sync_rules.h"
 #include "texts/text_keys.h"
 
 namespace pelorine::game {
@@ -243,9 +244,7 @@ void GamePage::CheckLevelSolved() {
     const float played = static_cast<float>(GetEngine().Time()) - flow_.araReklamStartTime;
     if (played > 120 && save.getPurchasePremium() == 0 && flow_.userlevelno > 20) flow_.arareklam = 1;
     if (flow_.userlevelno == 8) GetUserData();
-    const int next = flow_.userlevelno + 1;
-    if ((flow_.userlevelno <= 100 && next % 10 == 0) || (flow_.userlevelno > 102 && next % 50 == 0))
-      SaveUserData();
+    if (progress::IsCloudUploadLevel(flow_.userlevelno)) SaveUserData();
     flow_.levelbitti = 1;
   }
   if (flow_.loadPlayType == "daily") {

@@ -34,6 +34,9 @@ class GamePage::NavigationBridge final : public shell::NavigationHost {
   [[nodiscard]] int userlevelno() const override { return page_.flow_.userlevelno; }
   void DestroyCalendar() override { page_.daily_->DestroyCalendar(); }
   void DestroyLevelsMap() override { page_.levelsMap_->DestroyLevelsMap(); }
+  void FacebookLogin(std::string_view language, std::function<void()> onSignedIn) override {
+    page_.CloudSave().FacebookLogin(language, std::move(onSignedIn));
+  }
 
  private:
   GamePage& page_;

@@ -5,25 +5,30 @@
 
 #include <cstddef>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace pelorine::services {
 
-// Main thread only: a port whose SDK answers on other threads hands its
-// answers over before posting.
+// Main thread only, except PostFromAnyThread: a service whose requests run
+// on a worker hands its answers over through it.
 class CallbackQueue {
  public:
   void Post(std::function<void()> callback) { pending_.push_back(std::move(callback)); }
+  // Runs on the main thread at the next RunPending, after what is pending.
+  void PostFromAnyThread(std::function<void()> callback);
 
   // Runs what was posted before this call, in order; callbacks posted while
   // running wait for the next call, so a service that answers every request
   // with a new one cannot hang a frame. Returns how many ran.
   std::size_t RunPending();
 
-  [[nodiscard]] bool Empty() const { return pending_.empty(); }
+  [[nodiscard]] bool Empty() const;
 
  private:
   std::vector<std::function<void()>> pending_;
+  mutable std::mutex handedOverMutex_;
+  std::vector<std::function<void()>> handedOver_;
 };
 
 }  // namespace pelorine::services

@@ -4,10 +4,12 @@
 
 #include "services/build_settings.h"
 #include "services/file_remote_config.h"
+#include "services/http_cloud_player_data.h"
 #include "services/jsonl_analytics_sink.h"
 #include "services/jsonl_attribution_sink.h"
 #include "services/libnotify_poster.h"
 #include "services/log_crash_reporter.h"
+#include "services/test_token_sign_in.h"
 #include "services/unavailable_facebook_sign_in.h"
 
 namespace pelorine::services {
@@ -41,10 +43,25 @@ DesktopServices MakeDesktopServices(DesktopServiceOptions options) {
   auto purchases = std::make_unique<LocalPurchaseService>(std::move(store), *c.callbacks, *c.log, *c.clock);
   services.store = purchases.get();
   c.purchases = std::move(purchases);
-  auto cloud = std::make_unique<InMemoryCloudPlayerData>(*c.callbacks, options.cloudReachable);
-  services.cloud = cloud.get();
-  c.cloud = std::move(cloud);
-  c.facebook = std::make_unique<UnavailableFacebookSignIn>(*c.callbacks);
+  if (!options.cloudUrl.empty()) {
+    auto http = HttpCloudPlayerData::Make({options.cloudUrl, options.dataFolder / kCloudSecretFileName},
+                                          *c.callbacks, *c.log);
+    if (http) {
+      c.cloud = std::move(*http);
+    } else {
+      c.log->Error("cloud: " + http.error().message);
+    }
+  }
+  if (!c.cloud) {
+    auto cloud = std::make_unique<InMemoryCloudPlayerData>(*c.callbacks, options.cloudReachable);
+    services.cloud = cloud.get();
+    c.cloud = std::move(cloud);
+  }
+  if (options.signInToken.empty()) {
+    c.facebook = std::make_unique<UnavailableFacebookSignIn>(*c.callbacks);
+  } else {
+    c.facebook = std::make_unique<TestTokenSignIn>(*c.callbacks, options.signInToken);
+  }
   auto environment =
       options.environment ? std::move(options.environment) : DesktopDeviceFacilities::ProcessEnvironment();
   auto poster = options.notificationPoster ? std::move(options.notificationPoster)

@@ -27,6 +27,11 @@ struct DesktopServiceOptions {
   // An empty consent file means the data folder's "ad-consent".
   StandInAdSettings ads;
   bool cloudReachable = false;
+  // --cloud URL: the real service over HTTP instead of the in-memory stand-in.
+  std::string cloudUrl;
+  // --sign-in-token: Facebook sign-in signed in with this token; never
+  // signed in when empty.
+  std::string signInToken;
   // Seed of the random source (the install id); a fresh one when unset.
   std::optional<std::uint64_t> seed;
   // Where the reminders' large icon is looked up (images/NAME.png).
@@ -45,6 +50,7 @@ struct DesktopServiceOptions {
 struct DesktopServices {
   ServiceContext context;
   StandInAdService* ads = nullptr;
+  // Null when the cloud is the HTTP service.
   InMemoryCloudPlayerData* cloud = nullptr;
   DesktopNotifications* notifications = nullptr;
   LocalPurchaseService* store = nullptr;

@@ -33,7 +33,8 @@ constexpr std::array<Addition, 10> kAdditions{{
     {"homeLanguage", "languagePanel", ""},
     {"dailyPuzzlePanel", "dailyPuzzlePanel", ""},
     {"levelsPanel", "levelsPanel", ""},
-    {"homeCloudPlaceholder", "cloudSavePanel", ""},
+    {"cloudSavePanel", "cloudSavePanel", ""},
+
     {"homeNoAds", "noAdsIapPanel", ""},
     {"homeForceUpdate", "forceUpdatePanel", ""},
     {"homeSaveNotice", "saveNoticePanel", ""},

@@ -31,7 +31,6 @@ void HomeNavigation::RegisterHandlers(ButtonBinder& binder) {
       {"WhatsappShareCancelButtonClick", &HomeNavigation::WhatsappShareCancelButtonClick},
   };
   for (const Plain& p : plain) binder.Add(p.name, [this, run = p.run] { (this->*run)(); });
-  // Cloud sign-in comes later; until then the button signs in and out.
   binder.Add("FacebookButtonClick", [this] {
     if (services_ == nullptr) return;
     if (services_->facebook->IsSignedIn()) {
@@ -39,10 +38,7 @@ void HomeNavigation::RegisterHandlers(ButtonBinder& binder) {
       RefreshFacebookLabel();
       return;
     }
-    services_->facebook->SignIn([this](const services::FacebookSignInResult& result) {
-      if (!result.error.empty()) services_->log->Info("Facebook sign-in: " + result.error);
-      RefreshFacebookLabel();
-    });
+    host_.FacebookLogin(state_.user_language, [this] { RefreshFacebookLabel(); });
   });
   binder.AddIndexed("LangSelectButtonClick", [this](int i) { LangSelectButtonClick(i); });
   binder.AddIndexed("RateStarButtonClick", [this](int i) { RateStarButtonClick(i); });

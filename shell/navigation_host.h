@@ -2,6 +2,7 @@
 // flow, the level text, the tutorial, the grid and the panels of other parts.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace pelorine::shell {
@@ -27,6 +28,8 @@ class NavigationHost {
   [[nodiscard]] virtual int loadlevel() const = 0;
   // The level being played; the level flow keeps it as levels advance.
   [[nodiscard]] virtual int userlevelno() const = 0;
+  // Facebook sign-in for the cloud save; `onSignedIn` refreshes the label.
+  virtual void FacebookLogin(std::string_view language, std::function<void()> onSignedIn) = 0;
 
   // Panels of later parts; empty until those parts exist.
   virtual void DestroyCalendar() {}

@@ -15,6 +15,8 @@ ALLOWED = {
     "base": set(),
     "engine": {"base"},
     "services": {"base"},
+    # The player-data service stands apart from the game.
+    "cloud": {"base"},
     "texts": {"base"},
     "core": {"base", "texts"},
     "save": {"base"},

@@ -1,0 +1,18 @@
+// Secrets of the service: drawn from the operating system, stored only as
+// SHA-256 hashes, compared in constant time.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "base/result.h"
+
+namespace pelorine::cloud {
+
+// `bytes` random bytes from getrandom(2), as lower-case hex.
+Result<std::string> RandomHex(std::size_t bytes);
+std::string Sha256Hex(std::string_view text);
+bool ConstantTimeEqual(std::string_view a, std::string_view b);
+
+}  // namespace pelorine::cloud
