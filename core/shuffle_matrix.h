@@ -18,10 +18,14 @@ struct ShufflePlan {
   std::vector<std::string> newLetters;  // one per cell, "" for free
   std::vector<ShuffleFlight> flights;   // old cell → new cell of each letter copy
   std::vector<std::string> log;         // the generator's lines for words left out
+  std::vector<std::string> missing;     // words with no place in any layout
+  bool changed = false;                 // the new layout differs from the grid shown
 };
 
 // Generates the new layout and disables every tile; the caller animates the
-// flights and then calls grid.Rebuild(plan.newLetters).
+// flights and then calls grid.Rebuild(plan.newLetters). The layout holds every
+// remaining word whenever they fit, differs from the old one unless no other
+// was found in a few draws, and has a word to swipe whenever one can be tested.
 ShufflePlan ShuffleMatrix(LetterGrid& grid, const std::vector<std::string>& kalanKelimeler,
                           std::string_view language, base::RandomSource& generator);
 

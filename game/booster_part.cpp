@@ -148,7 +148,8 @@ void BoosterPart::ShuffleButtonClick() {
     Page().GridView().LetterButton[static_cast<std::size_t>(tile)]->image.sprite = "images/tile_blue";
   }
   if (engine::Node* button = W("shuffleButton")) button->interactable = false;
-  Page().ShuffleGrid();
+  // A shuffle that could only lay the grid out as it was costs nothing.
+  if (!Page().ShuffleGrid()) return;
   if (state_.freeshufflecount <= 0) {
     Logged(save.updateUserCoin(-ShufflePrice(), language));
     Page().SetCoinText();

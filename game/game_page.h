@@ -82,7 +82,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // What the parts share: the grid after a level, a shuffle of the remaining
   // words, the coin counter and its flights, the widget and text lookups.
   void ClearGrid();
-  void ShuffleGrid();
+  bool ShuffleGrid();  // false when the grid could only stay as it was
   void SetCoinText();
   void CollectCoins(int amount, engine::Node& from);
   [[nodiscard]] engine::Node* Widget(std::string_view name) const { return W(name); }
@@ -148,7 +148,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void LayOutTiles();
   void AnimateMoves(const std::vector<core::TileMove>& moves, bool setsMovebitti);
   void CheckAtLeastOneWord();
-  void ShuffleMatrix();
+  bool ShuffleMatrix();
   engine::Task ShuffleRebuild();
   void DestroyTiles();
   void ApplyCellSizing();

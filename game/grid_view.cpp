@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/drop_in.h"
+#include "core/grid_checks.h"
 #include "core/random_draws.h"
 #include "game/game_page.h"
 
@@ -12,7 +13,6 @@ namespace pelorine::game {
 namespace {
 
 constexpr std::string_view kTileTag = "LetterButtonTag";
-constexpr int kShuffleAttempts = 20;
 
 }  // namespace
 
@@ -175,34 +175,40 @@ void GamePage::CheckAtLeastOneWord() {
 
 // A fresh layout of the remaining words; copies of the old tiles fly to the
 // cells that take their letters, then the real tiles take over.
-void GamePage::ShuffleMatrix() {
+bool GamePage::ShuffleMatrix() {
   boosters_->SetShuffling(true);
   boosters_->ClearMarks();
   if (gridView_.selection) gridView_.selection->Clear();
   RefreshWordField();
-  // The generator may find no place for a long word; a layout that drops a
-  // word would leave the level unsolvable, so draw again, and in the end keep
-  // the grid as it is.
-  std::size_t letters = 0;
-  for (const auto& word : words_.kalanKelimeler) letters += core::LettersFromGridString(word).size();
-  for (int attempt = 0; attempt < kShuffleAttempts; ++attempt) {
-    gridView_.shufflePlan =
-        core::ShuffleMatrix(gridView_.grid, words_.kalanKelimeler, flow_.user_language, *generatorBytes_);
-    if (context_.services.log) {
-      for (const auto& line : gridView_.shufflePlan->log) context_.services.log->Info(line);
+  gridView_.shufflePlan =
+      core::ShuffleMatrix(gridView_.grid, words_.kalanKelimeler, flow_.user_language, *generatorBytes_);
+  core::ShufflePlan& plan = *gridView_.shufflePlan;
+  const auto info = [this](const std::string& line) {
+    if (context_.services.log) context_.services.log->Info(line);
+  };
+  for (const auto& line : plan.log) info(line);
+  if (!plan.missing.empty()) {
+    // No layout holds every remaining word: the level's own grid, with the
+    // words already found taken out, always does.
+    std::vector<std::string> found = flow_.templogo.words;
+    for (const auto& word : words_.kalanKelimeler) {
+      if (const auto at = std::find(found.begin(), found.end(), word); at != found.end()) found.erase(at);
     }
-    const auto& placed = gridView_.shufflePlan->newLetters;
-    if (static_cast<std::size_t>(std::count_if(placed.begin(), placed.end(),
-                                               [](const std::string& l) { return !l.empty(); })) == letters) {
-      break;
-    }
-    if (attempt + 1 == kShuffleAttempts) {
-      core::ShufflePlan& plan = *gridView_.shufflePlan;
+    auto record = core::LetterGrid::FromGridString(flow_.templogo.row, flow_.templogo.column,
+                                                   flow_.templogo.generated_set);
+    std::optional<core::LetterGrid> restarted;
+    if (record.ok()) restarted = core::GridWithoutFoundWords(std::move(record).value(), found);
+    if (restarted && core::LettersMatchWords(*restarted, words_.kalanKelimeler)) {
+      info("the level's grid is laid out again from its record");
+      plan.newLetters = restarted->ShownLetters();
+    } else {
       plan.newLetters = plan.old_o_lettersToType;
-      plan.flights = core::ShuffleFlights(plan.old_o_lettersToType, plan.newLetters);
     }
+    plan.flights = core::ShuffleFlights(plan.old_o_lettersToType, plan.newLetters);
+    plan.changed = plan.newLetters != plan.old_o_lettersToType;
   }
   StartTask(ShuffleRebuild());
+  return plan.changed;
 }
 
 engine::Task GamePage::ShuffleRebuild() {
@@ -248,10 +254,10 @@ engine::Task GamePage::ShuffleRebuild() {
 }
 
 // The remaining words in a new order, laid out afresh.
-void GamePage::ShuffleGrid() {
+bool GamePage::ShuffleGrid() {
   std::mt19937 rng(random_->NextU32());
   core::Shuffle(words_.kalanKelimeler, rng);
-  ShuffleMatrix();
+  return ShuffleMatrix();
 }
 
 void GamePage::DestroyTiles() {

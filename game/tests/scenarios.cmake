@@ -40,6 +40,7 @@ game_scenario(rtl_level "200 5 2 2" rtl)
 game_scenario(keyboard_level "200 4 2 2" fixture)
 game_scenario(keyboard_focus "200 4 2 2" fixture)
 game_scenario(keyboard_no_levels "" broken)
+game_scenario(stuck_saved_level "200 6 2 2" fixture "" "hiç kelime bulamadım.")
 game_scenario(optimized_economy "200 4 0 0" fixture [[{"iap_optimized": 1}]])
 
 # The soak: levels 1 to 500 of the shipped English catalogue by the bot, in
