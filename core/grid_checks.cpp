@@ -114,7 +114,7 @@ std::optional<LetterGrid> TakeOut(const LetterGrid& grid, std::vector<std::strin
 
 }  // namespace
 
-std::optional<LetterGrid> GridWithoutFoundWords(LetterGrid grid, std::vector<std::string> found) {
+std::optional<LetterGrid> GridWithoutFoundWords(const LetterGrid& grid, std::vector<std::string> found) {
   // Long words first: a short one matches in many wrong places while the grid is full.
   std::stable_sort(found.begin(), found.end(), [](const std::string& a, const std::string& b) {
     return LettersFromGridString(a).size() > LettersFromGridString(b).size();

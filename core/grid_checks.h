@@ -26,6 +26,6 @@ std::vector<std::int32_t> FindStraightWord(const LetterGrid& grid, std::string_v
 // The level's own grid with `found` taken out as a player would have found
 // them (each word removed, the tiles above falling, columns closing up);
 // empty when some found word cannot be taken out.
-std::optional<LetterGrid> GridWithoutFoundWords(LetterGrid grid, std::vector<std::string> found);
+std::optional<LetterGrid> GridWithoutFoundWords(const LetterGrid& grid, std::vector<std::string> found);
 
 }  // namespace pelorine::core
