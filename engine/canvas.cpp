@@ -136,6 +136,10 @@ void Canvas::ArrangeGrid(Node& node) const {
   }
 }
 
+float Canvas::MeasureText(std::string_view text, float fontSize, std::string_view language, bool bold) const {
+  return measure_(StripMarkup(text), fontSize, language, bold);
+}
+
 float Canvas::PreferredWidth(const Node& node) const {
   if (node.Kind() == NodeKind::Text) {
     const TextPart& t = node.Text();

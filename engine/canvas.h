@@ -41,6 +41,9 @@ class Canvas {
   // The topmost node with a collider (and `tag`, when not empty) under `p`.
   [[nodiscard]] Node* RayCast(const Node& root, Vec2 p, std::string_view tag) const;
 
+  // One line of text (markup stripped) in canvas units, as layouts measure it.
+  [[nodiscard]] float MeasureText(std::string_view text, float fontSize, std::string_view language,
+                                  bool bold) const;
   // Preferred width of a node for horizontal layouts: measured text,
   // fitted content, or its own width.
   [[nodiscard]] float PreferredWidth(const Node& node) const;

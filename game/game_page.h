@@ -166,6 +166,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // quote_view.cpp
   engine::Task AddWordFoundWordPanel(std::string word, core::SlotKind type);
   void RevealQuoteWord(std::int32_t slot, std::string_view shown);
+  void FitQuoteToPanel();
   void DestroyQuoteSlots();
 
   // coin_flights.cpp
