@@ -3,6 +3,7 @@
 #   tools/screens/level-shot.sh BUILD LANG LEVEL WxH OUT.png [EXTRA SCRIPT LINES]
 # The save starts at LEVEL in LANG; the script opens the level, waits for the
 # grid, runs the extra lines (e.g. "swipe 0 2\nwait 1") and takes the picture.
+# RESOURCES=DIR plays another catalogue (e.g. game/tests/fixture).
 set -eu
 build=$1 lang=$2 level=$3 size=$4 out=$5 extra=${6:-}
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -15,5 +16,5 @@ trap 'rm -rf "$work"' EXIT
 start="tap startButton"
 [ "$level" -le 1 ] && start="frames 1"
 printf 'wait 0.5\n%s\nwait 6\n%b\nframes 2\nscreenshot %s\n' "$start" "$extra" "$out" >"$work/shot.script"
-xvfb-run -a -s "-screen 0 1920x1920x24" "$build/app/pelorine" --data-dir "$work" --seed 7 --lang "$lang" \
+xvfb-run -a -s "-screen 0 1920x1920x24" "$build/app/pelorine" ${RESOURCES:+--resources "$RESOURCES"} --data-dir "$work" --seed 7 --lang "$lang" \
   --window "$size" --script "$work/shot.script" >/dev/null 2>"$work/log" || { cat "$work/log" >&2; exit 1; }
