@@ -19,16 +19,24 @@ constexpr std::string_view kTileTag = "LetterButtonTag";
 void GamePage::ApplyCellSizing() {
   const core::LetterGrid probe;
   const auto screen = GetEngine().Screen();
+  const engine::Canvas& canvas = GetEngine().GetCanvas();
   core::CellSizingInput in;
   in.dpi = screen.dpi;
-  in.screenWidth = static_cast<float>(screen.width);
-  in.screenHeight = static_cast<float>(screen.height);
-  in.canvasScale = static_cast<float>(screen.height) / 2340.0f;
+  // The sizing works in a 2340-unit height; a screen taller than the
+  // reference is measured by the canvas it gets, 1080 units wide.
+  in.canvasScale = canvas.ScaleFactor();
+  in.screenWidth = canvas.Size().x;
+  in.screenHeight = engine::Canvas::kReferenceHeight;
   in.rows = flow_.templogo.row;
   in.columns = flow_.templogo.column;
   in.adsOff = true;  // no banner until the ads arrive
   gridView_.sizing = core::ComputeCellSizing(in);
-  const core::CellSizing& s = gridView_.sizing;
+  core::CellSizing& s = gridView_.sizing;
+  // On a canvas taller than the reference the grid and the boosters keep to
+  // the bottom, as the quote keeps to the top.
+  const float extra = std::max(0.0f, (canvas.Size().y - engine::Canvas::kReferenceHeight) / 2);
+  s.lettersPanelY -= extra;
+  s.hintPanelY -= extra;
   gridView_.buttonwidth = s.buttonwidth;
   if (engine::Node* panel = W("letterPanel")) {
     panel->SetSize({s.lettersPanelWidth, s.lettersPanelHeight});
