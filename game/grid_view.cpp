@@ -8,6 +8,7 @@
 #include "core/grid_checks.h"
 #include "core/random_draws.h"
 #include "game/game_page.h"
+#include "game/tile_look.h"
 
 namespace pelorine::game {
 namespace {
@@ -15,6 +16,13 @@ namespace {
 constexpr std::string_view kTileTag = "LetterButtonTag";
 
 }  // namespace
+
+void SetTileLook(engine::Node& tile, TileLook look) {
+  const TileColours& colours = kTileLooks[static_cast<std::size_t>(look)];
+  tile.image.sprite = std::string(colours.sprite);
+  tile.image.color = colours.tint;
+  if (engine::Node* label = tile.Find("letterLabel")) label->TextColor() = colours.letter;
+}
 
 void GamePage::ApplyCellSizing() {
   const core::LetterGrid probe;
@@ -69,7 +77,7 @@ void GamePage::LayOutTiles() {
     const std::string& letter = gridView_.grid.o_lettersToType()[i];
     tile.anchoredPosition = gridView_.restLocal[i];
     tile.SetSize({bw * 0.94f, bw * 0.94f});
-    tile.image.sprite = "images/tile_blue";
+    SetTileLook(tile, TileLook::Normal);
     const bool shown = !letter.empty();
     tile.scale = shown ? engine::Vec2{1, 1} : engine::Vec2{0, 0};
     tile.groupOpacity = shown ? 1 : 0;
@@ -239,6 +247,7 @@ engine::Task GamePage::ShuffleRebuild() {
     if (!copy) continue;
     engine::Node& clone = **copy;
     clone.hasCollider = false;
+    SetTileLook(clone, TileLook::Normal);
     clone.SetSize(tile.Size());
     if (engine::Node* label = clone.Find("letterLabel")) {
       label->SetText(plan.old_o_lettersToType[from]);

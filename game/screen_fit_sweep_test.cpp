@@ -1,11 +1,15 @@
 // The game screen against the font it is drawn with: every quote of every
 // shipped level in its panel, and the top bar's label and coin counter with
 // their longest texts. Nothing may come out wider than its room.
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -20,6 +24,7 @@
 #include "engine/canvas.h"
 #include "engine/scene_file.h"
 #include "game/quote_view.h"
+#include "game/tile_look.h"
 #include "progress/quote_reveal.h"
 #include "texts/localizable.h"
 #include "texts/text_keys.h"
@@ -207,6 +212,138 @@ TEST(ScreenFitSweep, TheLevelLabelAndTheCoinCounterNeverMeet) {
       }
     }
   }
+}
+
+// Relative luminance of an sRGB colour.
+double Luminance(double r, double g, double b) {
+  const auto lin = [](double c) {
+    c /= 255;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+struct Rgb {
+  double r = 0, g = 0, b = 0;
+};
+
+// The mean colour of a sprite's opaque pixels inside a part of it (fractions
+// of its width and height, top-left origin); nullopt when none is opaque.
+std::optional<Rgb> SpriteColour(const std::string& sprite, float x0, float y0, float x1, float y1) {
+  const fs::path path = fs::path(PELORINE_DATA_DIR) / (sprite + ".png");
+  SDL_Surface* loaded = IMG_Load(path.string().c_str());
+  if (loaded == nullptr) return std::nullopt;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (rgba == nullptr) return std::nullopt;
+  Rgb sum;
+  double weight = 0;
+  const int left = std::clamp(static_cast<int>(x0 * static_cast<float>(rgba->w)), 0, rgba->w - 1);
+  const int right = std::clamp(static_cast<int>(x1 * static_cast<float>(rgba->w)), left + 1, rgba->w);
+  const int top = std::clamp(static_cast<int>(y0 * static_cast<float>(rgba->h)), 0, rgba->h - 1);
+  const int bottom = std::clamp(static_cast<int>(y1 * static_cast<float>(rgba->h)), top + 1, rgba->h);
+  for (int y = top; y < bottom; ++y) {
+    const auto* row =
+        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+    for (int x = left; x < right; ++x) {
+      const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+      const double a = p[3] / 255.0;
+      sum.r += p[0] * a;
+      sum.g += p[1] * a;
+      sum.b += p[2] * a;
+      weight += a;
+    }
+  }
+  SDL_FreeSurface(rgba);
+  if (weight < 1) return std::nullopt;
+  return Rgb{sum.r / weight, sum.g / weight, sum.b / weight};
+}
+
+// What lies behind a text: the nearest image, button or panel above it that
+// draws, its sprite's pixels under the text times its tint. A translucent
+// plain panel is checked over both black and white, whatever lies beneath.
+std::vector<Rgb> Backdrops(const engine::Canvas& canvas, const engine::Node& text) {
+  for (const engine::Node* node = text.Parent(); node != nullptr; node = node->Parent()) {
+    const engine::NodeKind kind = node->Kind();
+    if (kind != engine::NodeKind::Image && kind != engine::NodeKind::Button &&
+        kind != engine::NodeKind::Panel)
+      continue;
+    const engine::Color tint = node->image.color;
+    if (tint.a == 0) continue;
+    Rgb base{255, 255, 255};
+    if (!node->image.sprite.empty()) {
+      const engine::Rect back = canvas.ScreenRect(*node);
+      const engine::Rect over = canvas.ScreenRect(text);
+      const auto frac = [](float v, float from, float size) { return size > 0 ? (v - from) / size : 0.5f; };
+      const auto colour =
+          SpriteColour(node->image.sprite, frac(over.x, back.x, back.w), frac(over.y, back.y, back.h),
+                       frac(over.x + over.w, back.x, back.w), frac(over.y + over.h, back.y, back.h));
+      if (!colour) continue;
+      base = *colour;
+    }
+    const Rgb tinted{base.r * tint.r / 255, base.g * tint.g / 255, base.b * tint.b / 255};
+    if (tint.a == 255) return {tinted};
+    const double a = tint.a / 255.0;
+    return {Rgb{tinted.r * a, tinted.g * a, tinted.b * a},
+            Rgb{tinted.r * a + 255 * (1 - a), tinted.g * a + 255 * (1 - a), tinted.b * a + 255 * (1 - a)}};
+  }
+  return {};
+}
+
+void CheckTexts(const engine::Canvas& canvas, const engine::Node& node, const std::string& where,
+                std::vector<std::string>& low) {
+  if (node.Kind() == engine::NodeKind::Text) {
+    const engine::Color c = node.Text().color;
+    const double text = Luminance(c.r, c.g, c.b);
+    for (const Rgb& back : Backdrops(canvas, node)) {
+      const double ratio = Contrast(text, Luminance(back.r, back.g, back.b));
+      if (ratio < 4.5) {
+        std::ostringstream line;
+        line << where << node.PathName() << ": " << std::fixed << std::setprecision(2) << ratio << ":1";
+        low.push_back(line.str());
+      }
+    }
+  }
+  for (const auto& child : node.Children()) CheckTexts(canvas, *child, where, low);
+}
+
+// Every text of the scene and of its templates against what is drawn behind
+// it, from the scene's own colours and pictures: 4.5:1 at least.
+TEST(ScreenFitSweep, EveryTextReadsAgainstItsPanel) {
+  ASSERT_NE(IMG_Init(IMG_INIT_PNG), 0) << IMG_GetError();
+  engine::SceneFile scene = GameScene();
+  engine::Canvas canvas;
+  canvas.SetScreen(1080, 2340);
+  std::vector<std::string> low;
+  // Hidden panels are checked as they look once shown.
+  const std::function<void(engine::Node&)> showAll = [&](engine::Node& node) {
+    node.SetActive(true);
+    for (const auto& child : node.Children()) showAll(*child);
+  };
+  showAll(*scene.root);
+  canvas.Layout(*scene.root);
+  CheckTexts(canvas, *scene.root, "", low);
+  for (const char* name : {"quoteWordSlot", "quoteWordSlotLarge", "hiddenWordSlot", "hiddenWordSlotLarge",
+                           "bonusWordLine", "flyingLetter"}) {
+    auto node = Template(name);
+    canvas.Layout(*node);
+    CheckTexts(canvas, *node, std::string(name) + ": ", low);
+  }
+  // The tile in each of its looks.
+  auto tile = Template("letterTile");
+  for (const TileColours& look : kTileLooks) {
+    tile->image.sprite = std::string(look.sprite);
+    tile->image.color = look.tint;
+    tile->Find("letterLabel")->TextColor() = look.letter;
+    canvas.Layout(*tile);
+    CheckTexts(canvas, *tile, std::string(look.sprite) + " tile: ", low);
+  }
+  std::string all;
+  for (const auto& line : low) all += line + "\n";
+  EXPECT_TRUE(low.empty()) << all;
+  IMG_Quit();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game_page.h"
+#include "game/tile_look.h"
 #include "texts/text_keys.h"
 
 namespace pelorine::game {
@@ -108,7 +109,7 @@ void GamePage::ApplySelectionChange(const core::SelectionChange& change) {
     engine::Node& node = *gridView_.LetterButton[static_cast<std::size_t>(tile)];
     if (step.kind == core::SelectionStep::Kind::Added) {
       node.SetTrigger("TouchEnter");
-      node.image.sprite = "images/tile_selected";
+      SetTileLook(node, TileLook::Selected);
       ScaleTo(node, 1.2f, 0.05f);
       // The first letter of a swipe has no previous cell.
       const bool hasPrevious = step.previous >= 0 && step.previous < grid.CellCount();
@@ -119,7 +120,7 @@ void GamePage::ApplySelectionChange(const core::SelectionChange& change) {
       }
     } else {
       node.SetTrigger("ReleaseWrong");
-      node.image.sprite = "images/tile_blue";
+      SetTileLook(node, TileLook::Normal);
       if (step.lastOfSelection) ScaleTo(node, 1, 0.05f);
     }
     if (step.note != 0) PlaySound(1, NoteClip(step.note));
@@ -165,7 +166,7 @@ void GamePage::IncorrectAll(std::span<const std::int32_t> cells) {
     if (tile < 0) continue;
     engine::Node& node = *gridView_.LetterButton[static_cast<std::size_t>(tile)];
     node.SetTrigger("ReleaseWrong");
-    node.image.sprite = "images/tile_blue";
+    SetTileLook(node, TileLook::Normal);
     ScaleTo(node, 1, 0.05f);
   }
   // Finder marks stay orange through a wrong swipe.
@@ -185,7 +186,7 @@ void GamePage::FoundWord(const core::Judgement& judgement, const core::EnteredWo
     if (tile < 0) continue;
     engine::Node& node = *gridView_.LetterButton[static_cast<std::size_t>(tile)];
     node.SetTrigger("ReleaseCorrect");
-    node.image.sprite = "images/tile_green";
+    SetTileLook(node, TileLook::Found);
     node.hasCollider = false;
     FadeTo(node, 0, 0.2f);
     ScaleTo(node, 0, 0.01f).SetDelay(0.7f);
