@@ -160,6 +160,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void JudgeWord(const core::EnteredWord& entered);
   void FoundWord(const core::Judgement& judgement, const core::EnteredWord& entered);
   void IncorrectAll(std::span<const std::int32_t> cells);
+  void ShakeTiles(std::span<const std::int32_t> cells);
   void ShowPraise(std::string_view key);
   void RefreshWordField();
 
@@ -172,6 +173,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // coin_flights.cpp
   void FlyLettersToQuote(std::span<const std::int32_t> cells, std::int32_t slot, const std::string& shown);
   void FlyLettersToTarget(std::span<const std::int32_t> cells, engine::Node& target);
+  engine::Task BurstTiles(std::vector<engine::Vec2> centres);
 
   // Hooks for the parts that come later (interstitials, rewarded videos,
   // cloud upload, tutorial): they do nothing yet.

@@ -74,6 +74,7 @@ void GamePage::LayOutTiles() {
   for (std::size_t i = 0; i < gridView_.LetterButton.size(); ++i) {
     engine::Node& tile = *gridView_.LetterButton[i];
     gridView_.tileMove[i].Complete();
+    gridView_.tileShake[i].Complete();
     const std::string& letter = gridView_.grid.o_lettersToType()[i];
     tile.anchoredPosition = gridView_.restLocal[i];
     tile.SetSize({bw * 0.94f, bw * 0.94f});
@@ -115,6 +116,7 @@ engine::Task GamePage::GetGrid(float time) {
       gridView_.LetterButton.push_back(*tile);
     }
     gridView_.tileMove.assign(gridView_.LetterButton.size(), {});
+    gridView_.tileShake.assign(gridView_.LetterButton.size(), {});
     LayOutTiles();
   } else {
     gridView_.grid.Rebuild(gridView_.shufflePlan->newLetters);
@@ -171,6 +173,7 @@ void GamePage::AnimateMoves(const std::vector<core::TileMove>& moves, bool setsM
     // it lands at once, then slides on from the cell it stands in.
     engine::TweenHandle& previous = gridView_.tileMove[static_cast<std::size_t>(move.tile)];
     previous.Complete();
+    gridView_.tileShake[static_cast<std::size_t>(move.tile)].Complete();
     auto tween =
         AnchorMoveTo(tile, gridView_.restLocal[static_cast<std::size_t>(move.to)], 0.15f).SetDelay(0.5f);
     previous = tween;
@@ -281,6 +284,7 @@ void GamePage::DestroyTiles() {
   for (engine::Node* tile : gridView_.LetterButton) GetEngine().Destroy(*tile);
   gridView_.LetterButton.clear();
   gridView_.tileMove.clear();
+  gridView_.tileShake.clear();
   for (engine::Node* clone : gridView_.cloneLetterButton) GetEngine().Destroy(*clone);
   gridView_.cloneLetterButton.clear();
 }

@@ -155,9 +155,26 @@ void GamePage::JudgeWord(const core::EnteredWord& entered) {
       if (engine::Node* bucket = W("bucketPunchImage")) FlyLettersToTarget(entered.cells, *bucket);
       break;
     case core::Verdict::Rejected:
+      // No word: the tiles shake their head, unless it was a single tap.
+      if (entered.cells.size() > 1) ShakeTiles(entered.cells);
       break;
   }
   IncorrectAll(entered.cells);
+}
+
+void GamePage::ShakeTiles(std::span<const std::int32_t> cells) {
+  PlaySound(1, "sounds/wrongWordSound");
+  for (const std::int32_t cell : cells) {
+    const std::int32_t tile = gridView_.grid.TileAt(cell);
+    if (tile < 0) continue;
+    const auto index = static_cast<std::size_t>(tile);
+    // The shake swings around where the tile rests: a drop-in still running
+    // lands first, or the shake would bring the tile back to mid-drop.
+    gridView_.tileMove[index].Complete();
+    gridView_.tileShake[index].Complete();
+    gridView_.tileShake[index] = ShakePosition(*gridView_.LetterButton[index],
+                                               engine::Vec2{gridView_.buttonwidth * 0.12f, 0}, 0.35f, 24);
+  }
 }
 
 void GamePage::IncorrectAll(std::span<const std::int32_t> cells) {
@@ -181,10 +198,12 @@ void GamePage::FoundWord(const core::Judgement& judgement, const core::EnteredWo
     }
   }
   if (judgement.closeTutorial) HideTutorial();
+  std::vector<engine::Vec2> centres;
   for (const std::int32_t cell : entered.cells) {
     const std::int32_t tile = gridView_.grid.TileAt(cell);
     if (tile < 0) continue;
     engine::Node& node = *gridView_.LetterButton[static_cast<std::size_t>(tile)];
+    centres.push_back(node.WorldPosition());
     node.SetTrigger("ReleaseCorrect");
     SetTileLook(node, TileLook::Found);
     node.hasCollider = false;
@@ -192,6 +211,7 @@ void GamePage::FoundWord(const core::Judgement& judgement, const core::EnteredWo
     ScaleTo(node, 0, 0.01f).SetDelay(0.7f);
   }
   PlaySound(1, "sounds/correctSound");
+  StartTask(BurstTiles(std::move(centres)));
   gridView_.grid.RemoveFoundTiles(entered.cells);
   const std::vector<core::TileMove> moves = gridView_.grid.DropTilesAbove(entered.cells);
   if (!judgement.praiseKey.empty()) ShowPraise(judgement.praiseKey);
