@@ -190,8 +190,7 @@ void CheckInvariants(const GeneratedMatrix& m, const std::vector<std::string>& w
 
 // Takes the words out one by one as a player would; true when all go.
 bool Clearable(const GeneratedMatrix& m, const std::vector<std::string>& words) {
-  auto grid = LetterGrid(m.rows, m.columns, MatrixToLetters(m));
-  return GridWithoutFoundWords(std::move(grid), words).has_value();
+  return GridWithoutFoundWords(LetterGrid(m.rows, m.columns, MatrixToLetters(m)), words).has_value();
 }
 
 TEST(PackWords, EveryWordStandsInAGridAPlayerCanClear) {

@@ -11,6 +11,14 @@ constexpr int kShuffleDraws = 8;
 
 }  // namespace
 
+bool AnyWordCheckable(const std::vector<std::string>& words, std::string_view language) {
+  return std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+    auto letters = LettersFromGridString(w);
+    const auto n = static_cast<std::int32_t>(letters.size());
+    return LetterGrid(1, n, std::move(letters)).CheckAtLeastOneWord({w}, language);
+  });
+}
+
 ShufflePlan ShuffleMatrix(LetterGrid& grid, const std::vector<std::string>& kalanKelimeler,
                           std::string_view language, base::RandomSource& generator) {
   GenerateLetterMatrix matrixGenerator(generator);  // a new one each time, as nothing carries over
@@ -22,12 +30,7 @@ ShufflePlan ShuffleMatrix(LetterGrid& grid, const std::vector<std::string>& kala
         .CheckAtLeastOneWord(kalanKelimeler, language);
   };
   // Words too short for the solvability check never make a layout unplayable.
-  const bool anyTestable =
-      std::any_of(kalanKelimeler.begin(), kalanKelimeler.end(), [&](const std::string& w) {
-        auto letters = LettersFromGridString(w);
-        const auto n = static_cast<std::int32_t>(letters.size());
-        return LetterGrid(1, n, std::move(letters)).CheckAtLeastOneWord({w}, language);
-      });
+  const bool anyTestable = AnyWordCheckable(kalanKelimeler, language);
   GeneratedMatrix matrix;
   for (int draw = 0; draw < kShuffleDraws; ++draw) {
     matrix = matrixGenerator.Generate(kalanKelimeler, grid.constrow(), grid.constcolumn(), language);

@@ -22,6 +22,11 @@ struct ShufflePlan {
   bool changed = false;                 // the new layout differs from the grid shown
 };
 
+// Whether the solvability check looks for any of the words at all: runs
+// shorter than the language's shortest checked word never count, so a grid
+// of only such words is never "stuck".
+bool AnyWordCheckable(const std::vector<std::string>& words, std::string_view language);
+
 // Generates the new layout and disables every tile; the caller animates the
 // flights and then calls grid.Rebuild(plan.newLetters). The layout holds every
 // remaining word whenever they fit, differs from the old one unless no other

@@ -13,8 +13,9 @@ namespace {
 // English level 1191 as the catalogue ships it.
 constexpr std::string_view kRecord =
     "0000I00S000000A00AM0Y00THE0BE0O0THRXEON0RTPECNKUT0OOUREONTA0NPININABL0EEASOFORLE";
-const std::vector<std::string> kWords = {"THINK", "YOUR", "OPINIONS", "ARE",   "REASONABLE", "EXCEPT",
-                                         "FOR",   "THE",  "ONE",      "ABOUT", "MENTAL"};
+std::vector<std::string> Words() {
+  return {"THINK", "YOUR", "OPINIONS", "ARE", "REASONABLE", "EXCEPT", "FOR", "THE", "ONE", "ABOUT", "MENTAL"};
+}
 
 std::vector<std::string> Without(std::vector<std::string> words, const std::vector<std::string>& found) {
   for (const auto& w : found) words.erase(std::find(words.begin(), words.end(), w));
@@ -24,7 +25,7 @@ std::vector<std::string> Without(std::vector<std::string> words, const std::vect
 TEST(ShuffleMatrix, AStuckResumedGridComesBackWithEveryWordSwipeable) {
   // The letters of the words left after THINK and YOUR, stacked in eight
   // full columns in an order where no word lies in a line.
-  const auto remaining = Without(kWords, {"THINK", "YOUR"});
+  const auto remaining = Without(Words(), {"THINK", "YOUR"});
   std::vector<std::string> letters;
   for (const auto& w : remaining) {
     for (auto& l : LettersFromGridString(w)) letters.push_back(std::move(l));
@@ -63,16 +64,30 @@ TEST(ShuffleMatrix, OnlyOneArrangementReportsNoChange) {
   EXPECT_TRUE(other.changed);
 }
 
+TEST(AnyWordCheckable, OnlyWordsTheSolvabilityCheckLooksFor) {
+  const struct {
+    std::vector<std::string> words;
+    const char* language;
+    bool checkable;
+  } cases[] = {
+      {{"AB", "CD"}, "en", false},
+      {{"AB", "CAT"}, "en", true},
+      {{"AB"}, "ja", true},
+      {{}, "en", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AnyWordCheckable(c.words, c.language), c.checkable) << c.language;
+}
+
 TEST(GridWithoutFoundWords, TheLevelsOwnGridLosesExactlyTheFoundWords) {
   const auto record = LetterGrid::FromGridString(8, 10, kRecord);
   ASSERT_TRUE(record.ok());
   const struct {
     std::vector<std::string> found;
-  } cases[] = {{{}}, {{"MENTAL"}}, {{"MENTAL", "ABOUT", "ONE"}}, {{"THE", "FOR"}}, {kWords}};
+  } cases[] = {{{}}, {{"MENTAL"}}, {{"MENTAL", "ABOUT", "ONE"}}, {{"THE", "FOR"}}, {Words()}};
   for (const auto& c : cases) {
     const auto left = GridWithoutFoundWords(*record, c.found);
     ASSERT_TRUE(left.has_value()) << c.found.size();
-    EXPECT_TRUE(LettersMatchWords(*left, Without(kWords, c.found))) << c.found.size();
+    EXPECT_TRUE(LettersMatchWords(*left, Without(Words(), c.found))) << c.found.size();
     EXPECT_TRUE(ColumnsStacked(*left));
   }
   // A word the grid does not hold cannot be taken out.

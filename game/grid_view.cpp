@@ -187,6 +187,8 @@ void GamePage::AnimateMoves(const std::vector<core::TileMove>& moves, bool setsM
 
 void GamePage::CheckAtLeastOneWord() {
   if (boosters_->State().shuffling || gridView_.building) return;
+  // Words too short to be checked would send the grid round rebuilds for ever.
+  if (!core::AnyWordCheckable(words_.kalanKelimeler, flow_.user_language)) return;
   if (gridView_.grid.CheckAtLeastOneWord(words_.kalanKelimeler, flow_.user_language)) return;
   if (context_.services.log) context_.services.log->Info(core::kNoWordFoundLog);
   ShuffleMatrix();
