@@ -24,29 +24,9 @@ struct Swipe {
 
 // Where `word` lies in a straight line, read from `from` to `to`.
 std::optional<Swipe> FindWord(const core::LetterGrid& grid, const std::string& word) {
-  const std::int32_t rows = grid.constrow();
-  const std::int32_t columns = grid.constcolumn();
-  std::vector<std::vector<std::int32_t>> lines;
-  for (std::int32_t r = 0; r < rows; ++r) {
-    auto& line = lines.emplace_back();
-    for (std::int32_t c = 0; c < columns; ++c) line.push_back(r * columns + c);
-  }
-  for (std::int32_t c = 0; c < columns; ++c) {
-    auto& line = lines.emplace_back();
-    for (std::int32_t r = 0; r < rows; ++r) line.push_back(r * columns + c);
-  }
-  const std::size_t length = core::LettersFromGridString(word).size();
-  for (auto& line : lines) {
-    for (int pass = 0; pass < 2; ++pass) {
-      for (std::size_t i = 0; i + length <= line.size(); ++i) {
-        std::string read;
-        for (std::size_t k = i; k < i + length; ++k) read += grid.Letter(line[k]);
-        if (read == word) return Swipe{line[i], line[i + length - 1]};
-      }
-      std::reverse(line.begin(), line.end());
-    }
-  }
-  return std::nullopt;
+  const auto cells = core::FindStraightWord(grid, word);
+  if (cells.empty()) return std::nullopt;
+  return Swipe{cells.front(), cells.back()};
 }
 
 class Bot {

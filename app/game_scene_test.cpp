@@ -207,8 +207,15 @@ TEST(GameScene, TheCoinRewardFliesToTheLargeCoinAnchorsAndComesHomeNextTime) {
   const auto near = [](engine::Vec2 a, engine::Vec2 b) {
     return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1;
   };
-  EXPECT_TRUE(near(coin.WorldPosition(), engine.FindNode("largeCoinAnchor")->WorldPosition()));
-  EXPECT_TRUE(near(amount.WorldPosition(), engine.FindNode("largeCoinTextAnchor")->WorldPosition()));
+  // Each lands centred on its anchor, whatever its pivot.
+  const auto centre = [](const engine::Node& node) {
+    engine::Vec2 p = node.WorldPosition();
+    p.x += (0.5f - node.pivot.x) * node.Size().x * node.scale.x;
+    p.y += (0.5f - node.pivot.y) * node.Size().y * node.scale.y;
+    return p;
+  };
+  EXPECT_TRUE(near(centre(coin), engine.FindNode("largeCoinAnchor")->WorldPosition()));
+  EXPECT_TRUE(near(centre(amount), engine.FindNode("largeCoinTextAnchor")->WorldPosition()));
   EXPECT_FLOAT_EQ(coin.scale.x, 2);
   EXPECT_FLOAT_EQ(amount.scale.x, 1.6f);
   EXPECT_FLOAT_EQ(engine.FindNode("goldBarText")->scale.x, 0);

@@ -16,6 +16,7 @@
 #include "app/script_runner.h"
 #include "app/users_db_owner.h"
 #include "base/local_clock.h"
+#include "core/grid_checks.h"
 #include "core/letter_grid.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/engine.h"
@@ -49,29 +50,9 @@ std::vector<ShownText> SceneTexts(engine::Engine& engine) {
 // The two end cells of `word` along a row or column, either way round.
 std::optional<std::pair<std::int32_t, std::int32_t>> FindWord(const core::LetterGrid& grid,
                                                               const std::string& word) {
-  const std::int32_t rows = grid.constrow();
-  const std::int32_t columns = grid.constcolumn();
-  const auto length = static_cast<std::int32_t>(core::LettersFromGridString(word).size());
-  const auto read = [&](std::int32_t start, std::int32_t step) {
-    std::string letters;
-    for (std::int32_t k = 0; k < length; ++k) letters += grid.Letter(start + k * step);
-    return letters;
-  };
-  for (std::int32_t cell = 0; cell < grid.CellCount(); ++cell) {
-    const std::int32_t row = cell / columns;
-    const std::int32_t column = cell % columns;
-    const struct {
-      bool fits;
-      std::int32_t step;
-    } ways[] = {{column + length <= columns, 1},
-                {column - length + 1 >= 0, -1},
-                {row + length <= rows, columns},
-                {row - length + 1 >= 0, -columns}};
-    for (const auto& way : ways) {
-      if (way.fits && read(cell, way.step) == word) return std::pair{cell, cell + (length - 1) * way.step};
-    }
-  }
-  return std::nullopt;
+  const auto cells = core::FindStraightWord(grid, word);
+  if (cells.empty()) return std::nullopt;
+  return std::pair{cells.front(), cells.back()};
 }
 
 // The game as the binary starts it: the start-up screen first, which reads the

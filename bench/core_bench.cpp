@@ -14,6 +14,7 @@
 #include "bench/random_words.h"
 #include "core/generate_letter_matrix.h"
 #include "core/letter_grid.h"
+#include "core/shuffle_matrix.h"
 #include "core/word_list.h"
 
 namespace pelorine::core {
@@ -158,6 +159,34 @@ void BM_Generate15Words(benchmark::State& state) {
 }
 BENCHMARK(BM_Generate15Words<base::OsRandom>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Generate15Words<base::SeededRandom>)->Unit(benchmark::kMicrosecond);
+
+// A shuffle of English level 1055 (11 words, 9 × 10) from its shipped grid,
+// in catalogue order: what one shuffle costs, and how often a single draw
+// leaves a word out, how often the full layout still misses one and how
+// often the shuffle keeps the grid as it was.
+void BM_ShuffleLevel1055(benchmark::State& state) {
+  const std::vector<std::string> words = {"GET",      "SUCKERED",   "THE",   "COMMENTS", "THEY", "CAN",
+                                          "TERRIBLY", "MISLEADING", "DEBUG", "ONLY",     "CODE"};
+  const auto record = LetterGrid::FromGridString(
+      9, 10, "000000TSC000000YEUO000000ERCM0G0000HRKMTUI0G0CIEEGBE0E0ABRNOED0H0NLETNDO0TETYDSLMCSLEADINY");
+  base::SeededRandom bytes(21);
+  GenerateLetterMatrix draws(bytes);
+  double drawMissed = 0, missed = 0, unchanged = 0;
+  for (auto _ : state) {
+    (void)_;
+    LetterGrid grid = *record;
+    const ShufflePlan plan = ShuffleMatrix(grid, words, "en", bytes);
+    unchanged += plan.changed ? 0 : 1;
+    missed += plan.missing.empty() ? 0 : 1;
+    drawMissed += draws.Draw(words, 9, 10, "en").missing.empty() ? 0 : 1;
+    benchmark::DoNotOptimize(plan);
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["draw_missing_share"] = drawMissed / runs;
+  state.counters["missing_share"] = missed / runs;
+  state.counters["unchanged_share"] = unchanged / runs;
+}
+BENCHMARK(BM_ShuffleLevel1055)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // The worst case: a full 10 × 10 grid where no remaining word can be swiped,
 // so every run of every row and column is tested both ways.

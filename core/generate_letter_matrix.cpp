@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/random_draws.h"
 #include "core/utf8.h"
@@ -11,7 +12,134 @@ namespace pelorine::core {
 namespace {
 constexpr std::array<std::int32_t, 16> kReversalTable = {0, 0, 0, 1, 1, 2, 2, 2, 3, 3, 4, 4, 4, 4, 5, 5};
 constexpr const char* kMissingBanner = "***** BULUNMAYAN KELİME ******";
+// Draws after the first before the words are packed deterministically.
+constexpr int kRedraws = 4;
+
+using Word = std::vector<std::string>;
+
+struct Shelf {
+  std::vector<const Word*> words;
+  std::int32_t used = 0;
+};
+
+// Lays the long words as rows from the bottom up, each shelf as full as it can
+// be without being wider than the one it rests on; false when they do not fit.
+bool PackShelves(std::vector<const Word*> horizontal, std::int32_t rows, std::int32_t columns,
+                 std::vector<Shelf>& shelves) {
+  std::stable_sort(horizontal.begin(), horizontal.end(),
+                   [](const Word* a, const Word* b) { return a->size() > b->size(); });
+  shelves.clear();
+  while (!horizontal.empty()) {
+    if (static_cast<std::int32_t>(shelves.size()) >= rows) return false;
+    const auto room = static_cast<std::size_t>(shelves.empty() ? columns : shelves.back().used);
+    // 0/1 knapsack on the lengths: reach[i][s] = the first i words can fill s cells.
+    const std::size_t count = horizontal.size();
+    std::vector<std::vector<char>> reach(count + 1, std::vector<char>(room + 1, 0));
+    reach[0][0] = 1;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t n = horizontal[i]->size();
+      for (std::size_t sum = 0; sum <= room; ++sum) {
+        reach[i + 1][sum] = static_cast<char>(reach[i][sum] != 0 || (sum >= n && reach[i][sum - n] != 0));
+      }
+    }
+    std::size_t best = room;
+    while (best > 0 && reach[count][best] == 0) --best;
+    if (best == 0) return false;
+    Shelf shelf;
+    shelf.used = static_cast<std::int32_t>(best);
+    std::vector<const Word*> left;
+    for (std::size_t i = count; i-- > 0;) {
+      const std::size_t n = horizontal[i]->size();
+      if (reach[i][best] == 0) {  // this word is needed for the sum
+        shelf.words.insert(shelf.words.begin(), horizontal[i]);
+        best -= n;
+      } else {
+        left.insert(left.begin(), horizontal[i]);
+      }
+    }
+    shelves.push_back(std::move(shelf));
+    horizontal = std::move(left);
+  }
+  return true;
+}
+
 }  // namespace
+
+std::optional<GeneratedMatrix> PackWords(const std::vector<std::string>& kelimeler, std::int32_t constrow,
+                                         std::int32_t constcolumn, std::string_view user_language) {
+  if (constrow <= 0 || constcolumn <= 0) return std::nullopt;
+  const bool rightToLeft = user_language == "ar" || user_language == "he";
+  std::vector<Word> words;
+  for (const auto& text : kelimeler) {
+    Word word = SplitCodePoints(text);
+    if (word.empty()) continue;
+    if (rightToLeft) std::reverse(word.begin(), word.end());
+    words.push_back(std::move(word));
+  }
+  // Upright where the word fits the height, longest first; a word that finds
+  // no column joins the rows at the bottom and the columns are filled again.
+  std::vector<const Word*> horizontal;
+  std::vector<const Word*> upright;
+  for (const Word& word : words) {
+    const auto n = static_cast<std::int32_t>(word.size());
+    if (n > constrow && n > constcolumn) return std::nullopt;
+    (n > constrow ? horizontal : upright).push_back(&word);
+  }
+  std::stable_sort(upright.begin(), upright.end(),
+                   [](const Word* a, const Word* b) { return a->size() > b->size(); });
+  const auto columns = static_cast<std::size_t>(constcolumn);
+  std::vector<Shelf> shelves;
+  std::vector<std::vector<const Word*>> stacks;
+  while (true) {
+    if (!PackShelves(horizontal, constrow, constcolumn, shelves)) return std::nullopt;
+    std::vector<std::int32_t> free(columns, constrow);
+    for (const Shelf& shelf : shelves) {
+      for (std::int32_t c = 0; c < shelf.used; ++c) --free[static_cast<std::size_t>(c)];
+    }
+    stacks.assign(columns, {});
+    const Word* homeless = nullptr;
+    for (const Word* word : upright) {
+      const auto n = static_cast<std::int32_t>(word->size());
+      const auto column = std::find_if(free.begin(), free.end(), [n](std::int32_t f) { return f >= n; });
+      if (column == free.end()) {
+        homeless = word;
+        break;
+      }
+      *column -= n;
+      stacks[static_cast<std::size_t>(column - free.begin())].push_back(word);
+    }
+    if (homeless == nullptr) break;
+    if (static_cast<std::int32_t>(homeless->size()) > constcolumn) return std::nullopt;
+    horizontal.push_back(homeless);
+    upright.erase(std::find(upright.begin(), upright.end(), homeless));
+  }
+
+  GeneratedMatrix out;
+  out.rows = constrow;
+  out.columns = constcolumn;
+  out.cells.assign(static_cast<std::size_t>(constrow) * columns, "0");
+  const auto set = [&out](std::int32_t r, std::int32_t c, const std::string& letter) {
+    out.cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(out.columns) +
+              static_cast<std::size_t>(c)] = letter;
+  };
+  for (std::size_t k = 0; k < shelves.size(); ++k) {
+    std::int32_t c = 0;
+    for (const Word* word : shelves[k].words) {
+      for (const auto& letter : *word) set(constrow - 1 - static_cast<std::int32_t>(k), c++, letter);
+    }
+  }
+  for (std::size_t c = 0; c < columns; ++c) {
+    std::int32_t top = constrow;
+    for (const Shelf& shelf : shelves) top -= static_cast<std::size_t>(shelf.used) > c ? 1 : 0;
+    for (const Word* word : stacks[c]) {
+      top -= static_cast<std::int32_t>(word->size());
+      for (std::size_t i = 0; i < word->size(); ++i)
+        set(top + static_cast<std::int32_t>(i), static_cast<std::int32_t>(c), (*word)[i]);
+    }
+  }
+  CentreMatrix(out);
+  return out;
+}
 
 std::vector<std::string> MatrixToLetters(const GeneratedMatrix& matrix) {
   std::vector<std::string> letters;
@@ -31,6 +159,18 @@ std::int32_t GenerateLetterMatrix::Between(std::int32_t minimumValue, std::int32
 GeneratedMatrix GenerateLetterMatrix::Generate(const std::vector<std::string>& kelimeler,
                                                std::int32_t constrow, std::int32_t constcolumn,
                                                std::string_view user_language) {
+  GeneratedMatrix best = Draw(kelimeler, constrow, constcolumn, user_language);
+  for (int redraw = 0; redraw < kRedraws && !best.missing.empty(); ++redraw) {
+    GeneratedMatrix next = Draw(kelimeler, constrow, constcolumn, user_language);
+    if (next.missing.size() < best.missing.size()) best = std::move(next);
+  }
+  if (best.missing.empty()) return best;
+  if (auto packed = PackWords(kelimeler, constrow, constcolumn, user_language)) return std::move(*packed);
+  return best;
+}
+
+GeneratedMatrix GenerateLetterMatrix::Draw(const std::vector<std::string>& kelimeler, std::int32_t constrow,
+                                           std::int32_t constcolumn, std::string_view user_language) {
   m_ = GeneratedMatrix{};
   m_.rows = std::max(constrow, 0);
   m_.columns = std::max(constcolumn, 0);
@@ -151,11 +291,13 @@ void GenerateLetterMatrix::CalculateHorizontal(const Word& word, int attempt) {
     b = last;
     highest = b + 1 - n;
   }
-  if (lowest > highest) return fallback();
+  // In the bottom row a long word's highest start can lie left of its lowest
+  // one; the lowest start still touches the block and fits the row.
+  if (lowest > highest && row != bottom) return fallback();
 
   bool anyFull = false;
   for (std::int32_t c = 0; c < m_.columns && !anyFull; ++c) anyFull = ColumnFull(c);
-  if (!anyFull) return PlaceHorizontal(row, Between(lowest, highest), word);
+  if (!anyFull) return PlaceHorizontal(row, lowest > highest ? lowest : Between(lowest, highest), word);
 
   std::vector<std::int32_t> bounds{lowest - 1};
   for (std::int32_t c = lowest; c <= b; ++c) {
@@ -272,31 +414,34 @@ void GenerateLetterMatrix::TryPlaceVerticalIfAnyFreeColumn(const Word& word) {
   m_.missing.push_back(current_);
 }
 
-void GenerateLetterMatrix::Centre() {
-  const std::int32_t bottom = Bottom();
+void GenerateLetterMatrix::Centre() { CentreMatrix(m_); }
+
+void CentreMatrix(GeneratedMatrix& m) {
+  const std::int32_t bottom = m.rows - 1;
+  if (bottom < 0) return;
   std::int32_t first = -1;
   std::int32_t last = -1;
-  for (std::int32_t c = 0; c < m_.columns; ++c) {
-    if (Occupied(bottom, c)) {
+  for (std::int32_t c = 0; c < m.columns; ++c) {
+    if (m.At(bottom, c) != "0") {
       if (first < 0) first = c;
       last = c;
     }
   }
   if (first < 0) return;
-  const std::int32_t d = first - (m_.columns - 1 - last);
+  const std::int32_t d = first - (m.columns - 1 - last);
   if (d >= -1 && d <= 1) return;
   const std::int32_t shift = (d < 0 ? -d : d) / 2;
-  std::vector<std::string> moved(m_.cells.size(), "0");
-  for (std::int32_t r = 0; r < m_.rows; ++r) {
-    for (std::int32_t c = 0; c < m_.columns; ++c) {
+  std::vector<std::string> moved(m.cells.size(), "0");
+  for (std::int32_t r = 0; r < m.rows; ++r) {
+    for (std::int32_t c = 0; c < m.columns; ++c) {
       const std::int32_t target = d > 0 ? c - shift : c + shift;
-      if (target >= 0 && target < m_.columns) {
-        const std::int32_t cell = r * m_.columns + target;
-        moved[static_cast<std::size_t>(cell)] = m_.At(r, c);
+      if (target >= 0 && target < m.columns) {
+        const std::int32_t cell = r * m.columns + target;
+        moved[static_cast<std::size_t>(cell)] = m.At(r, c);
       }
     }
   }
-  m_.cells = std::move(moved);
+  m.cells = std::move(moved);
 }
 
 }  // namespace pelorine::core

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,11 +32,26 @@ std::vector<std::string> MatrixToLetters(const GeneratedMatrix& matrix);
 // lists of 16 or more words use the last entry.
 std::int32_t ReversalLimit(std::size_t wordCount);
 
+// Every word placed without chance: rows of the words too tall for the grid at
+// the bottom, the rest upright in the columns, longest first, then centred.
+// Empty when the words cannot all fit this way.
+std::optional<GeneratedMatrix> PackWords(const std::vector<std::string>& kelimeler, std::int32_t constrow,
+                                         std::int32_t constcolumn, std::string_view user_language);
+
+// Shifts the grid toward the wider margin of its bottom block.
+void CentreMatrix(GeneratedMatrix& matrix);
+
 class GenerateLetterMatrix {
  public:
   explicit GenerateLetterMatrix(base::RandomSource& generator) : generator_(generator) {}
 
-  // Places `kelimeler` in order in a constrow × constcolumn grid, then centres it.
+  // One random layout: places `kelimeler` in order in a constrow × constcolumn
+  // grid, then centres it; a word may find no place (`missing`).
+  GeneratedMatrix Draw(const std::vector<std::string>& kelimeler, std::int32_t constrow,
+                       std::int32_t constcolumn, std::string_view user_language);
+
+  // A layout holding every word whenever they fit: a draw, a few more when
+  // one misses a word, then PackWords. `missing` only when nothing fits.
   GeneratedMatrix Generate(const std::vector<std::string>& kelimeler, std::int32_t constrow,
                            std::int32_t constcolumn, std::string_view user_language);
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 
+#include "core/grid_checks.h"
 #include "core/random_draws.h"
 #include "core/utf8.h"
 
@@ -127,6 +128,16 @@ TEST(Generate, LogsTheWordItCannotPlace) {
   EXPECT_EQ(Rows(m), (std::vector<std::string>{"0000", "ABCD"}));
 }
 
+TEST(Generate, ALongBottomWordWhoseRangeIsInvertedStillTouchesTheBlock) {
+  // CDEFGH's highest start (0) lies left of its lowest (1): it goes in at 1
+  // and lifts AB by a row.
+  ScriptedBytes bytes({0});
+  GenerateLetterMatrix generator(bytes);
+  const auto m = generator.Draw({"AB", "CDEFGH"}, 4, 8, "en");
+  EXPECT_TRUE(m.missing.empty());
+  EXPECT_EQ(Rows(m), (std::vector<std::string>{"00000000", "00000000", "000AB000", "0CDEFGH0"}));
+}
+
 TEST(ReversalLimit, TableAndCap) {
   const std::int32_t expected[] = {0, 0, 0, 1, 1, 2, 2, 2, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5};
   for (std::size_t n = 0; n < std::size(expected); ++n) EXPECT_EQ(ReversalLimit(n), expected[n]) << n;
@@ -177,6 +188,38 @@ void CheckInvariants(const GeneratedMatrix& m, const std::vector<std::string>& w
   }
 }
 
+// Takes the words out one by one as a player would; true when all go.
+bool Clearable(const GeneratedMatrix& m, const std::vector<std::string>& words) {
+  return GridWithoutFoundWords(LetterGrid(m.rows, m.columns, MatrixToLetters(m)), words).has_value();
+}
+
+TEST(PackWords, EveryWordStandsInAGridAPlayerCanClear) {
+  const struct {
+    std::vector<std::string> words;
+    std::int32_t rows, columns;
+    const char* language;
+  } cases[] = {
+      // A resumed English level: the ten-letter word must lie flat, OPINIONS
+      // no longer fits upright above it.
+      {{"OPINIONS", "ARE", "REASONABLE", "EXCEPT", "FOR", "THE", "ONE", "ABOUT", "MENTAL"}, 8, 10, "en"},
+      {{"AB", "CDEFGH"}, 4, 8, "en"},
+      // One row: the words lie side by side.
+      {{"ABC", "DE", "FGH"}, 1, 9, "en"},
+      // Too tall for the grid: rows, the narrower resting on the wider.
+      {{"EאBM", "ÇKBЖ", "RLARLMB", "BKЖאL"}, 3, 10, "ar"},
+      {{"ABCD", "EFGH", "IJ"}, 4, 3, "he"},
+  };
+  for (const auto& c : cases) {
+    const auto m = PackWords(c.words, c.rows, c.columns, c.language);
+    ASSERT_TRUE(m.has_value()) << c.words.front();
+    CheckInvariants(*m, c.words, " packing " + c.words.front());
+    EXPECT_TRUE(Clearable(*m, c.words)) << c.words.front();
+  }
+  // Words that fit neither way, or more than the grid holds.
+  EXPECT_FALSE(PackWords({"ABCDEF"}, 4, 5, "en").has_value());
+  EXPECT_FALSE(PackWords({"ABC", "DEF", "GHI"}, 2, 4, "en").has_value());
+}
+
 TEST(GenerateProperty, InvariantsHoldOverThousandsOfRandomLists) {
   const std::vector<std::string> alphabet = {"A", "B",      "E",      "K",      "L",     "M",
                                              "R", "\u00C7", "\u0130", "\u0416", "\u05D0"};
@@ -209,11 +252,16 @@ TEST(GenerateProperty, InvariantsHoldOverThousandsOfRandomLists) {
         " (run " + std::to_string(run) + ", " + std::to_string(rows) + "x" + std::to_string(columns) + ")");
     if (HasFatalFailure()) return;
     missingRuns += m.missing.empty() ? 0 : 1;
+    // The packing, unlike a draw, never needs a reshuffle: the words come
+    // out again one at a time.
+    if (run % 5 == 0) {
+      const auto packed = PackWords(words, rows, columns, language);
+      ASSERT_TRUE(packed.has_value()) << "run " << run;
+      ASSERT_TRUE(Clearable(*packed, words)) << "run " << run;
+    }
   }
-  // Crowded grids sometimes leave a word out (about one run in eight with
-  // this mix); a placement bug that dropped words would push this far higher.
-  RecordProperty("runs_with_a_missing_word", missingRuns);
-  EXPECT_LT(missingRuns, 5000 / 4);
+  // Every word fits the grid one way or the other, so none may be left out.
+  EXPECT_EQ(missingRuns, 0);
 }
 
 }  // namespace

@@ -37,15 +37,17 @@ Canvas::Canvas() {
 }
 
 void Canvas::SetScreen(int widthPx, int heightPx) {
-  scale_ = static_cast<float>(std::max(heightPx, 1)) / kReferenceHeight;
-  size_ = {static_cast<float>(std::max(widthPx, 1)) / scale_, kReferenceHeight};
+  const auto width = static_cast<float>(std::max(widthPx, 1));
+  const auto height = static_cast<float>(std::max(heightPx, 1));
+  // Whichever side is the narrower against 1080 × 2340 sets the scale, so a
+  // tall phone gets more height instead of losing its edges.
+  scale_ = std::min(height / kReferenceHeight, width / kReferenceWidth);
+  size_ = {width / scale_, height / scale_};
 }
 
-Vec2 Canvas::ScreenToCanvas(float px, float py) const {
-  return {px / scale_, kReferenceHeight - py / scale_};
-}
+Vec2 Canvas::ScreenToCanvas(float px, float py) const { return {px / scale_, size_.y - py / scale_}; }
 
-Vec2 Canvas::CanvasToScreen(Vec2 p) const { return {p.x * scale_, (kReferenceHeight - p.y) * scale_}; }
+Vec2 Canvas::CanvasToScreen(Vec2 p) const { return {p.x * scale_, (size_.y - p.y) * scale_}; }
 
 void Canvas::Layout(Node& root) const { Place(root, Affine{}, size_, {0, 0}, 1); }
 
@@ -134,6 +136,10 @@ void Canvas::ArrangeGrid(Node& node) const {
     const float y = startY + static_cast<float>(row) * (l.cellSize.y + l.spacingY);
     PlaceFromTopLeft(*items[static_cast<std::size_t>(i)], x, y, l.cellSize);
   }
+}
+
+float Canvas::MeasureText(std::string_view text, float fontSize, std::string_view language, bool bold) const {
+  return measure_(StripMarkup(text), fontSize, language, bold);
 }
 
 float Canvas::PreferredWidth(const Node& node) const {

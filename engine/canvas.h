@@ -1,6 +1,6 @@
-// The screen-space canvas: lays a node tree out for a reference height of
-// 2340 units scaled to the real screen, turns it into a DrawList, and finds
-// what lies under the pointer.
+// The screen-space canvas: lays a node tree out for a reference size of
+// 1080 × 2340 units scaled to fit the real screen, turns it into a DrawList,
+// and finds what lies under the pointer.
 #pragma once
 
 #include <functional>
@@ -19,14 +19,16 @@ using TextMeasure =
 class Canvas {
  public:
   static constexpr float kReferenceHeight = 2340;
+  static constexpr float kReferenceWidth = 1080;
 
   Canvas();
   void SetScreen(int widthPx, int heightPx);
   void SetTextMeasure(TextMeasure measure) { measure_ = std::move(measure); }
 
-  // Screen height / 2340: pixels per canvas unit.
+  // Pixels per canvas unit: screen height / 2340, or screen width / 1080
+  // when the screen is narrower than 1080 × 2340.
   [[nodiscard]] float ScaleFactor() const { return scale_; }
-  // Canvas size in units: (screen width / scale, 2340).
+  // Canvas size in units: at least 1080 × 2340, the longer side growing with the screen.
   [[nodiscard]] Vec2 Size() const { return size_; }
   // Pixels (y down, origin top-left) to canvas units (y up, origin bottom-left).
   [[nodiscard]] Vec2 ScreenToCanvas(float px, float py) const;
@@ -41,6 +43,9 @@ class Canvas {
   // The topmost node with a collider (and `tag`, when not empty) under `p`.
   [[nodiscard]] Node* RayCast(const Node& root, Vec2 p, std::string_view tag) const;
 
+  // One line of text (markup stripped) in canvas units, as layouts measure it.
+  [[nodiscard]] float MeasureText(std::string_view text, float fontSize, std::string_view language,
+                                  bool bold) const;
   // Preferred width of a node for horizontal layouts: measured text,
   // fitted content, or its own width.
   [[nodiscard]] float PreferredWidth(const Node& node) const;

@@ -21,18 +21,31 @@ std::unique_ptr<Node> Root() {
   return root;
 }
 
-TEST(Canvas, ScalesTheReferenceHeightToTheScreen) {
+TEST(Canvas, FitsTheNarrowerSideOfTheReferenceToTheScreen) {
   struct Case {
     int w, h;
-    float scale, width;
+    float scale, width, height;
   };
-  for (const Case c : {Case{1080, 2340, 1, 1080}, Case{540, 1170, 0.5f, 1080},
-                       Case{1440, 2560, 2560 / 2340.0f, 1316.25f}, Case{1536, 2048, 2048 / 2340.0f, 1755}}) {
+  for (const Case c :
+       {Case{1080, 2340, 1, 1080, 2340}, Case{540, 1170, 0.5f, 1080, 2340},
+        Case{1440, 2560, 2560 / 2340.0f, 1316.25f, 2340}, Case{1536, 2048, 2048 / 2340.0f, 1755, 2340},
+        // Taller than 9:19.5 (a 9:21 phone, a thin window): the width sets
+        // the scale and the canvas grows in height instead of losing its sides.
+        Case{500, 1167, 500 / 1080.0f, 1080, 1167 * 1080 / 500.0f},
+        Case{300, 1170, 300 / 1080.0f, 1080, 1170 * 1080 / 300.0f}}) {
     Canvas canvas;
     canvas.SetScreen(c.w, c.h);
     EXPECT_FLOAT_EQ(canvas.ScaleFactor(), c.scale) << c.w << "x" << c.h;
     EXPECT_NEAR(canvas.Size().x, c.width, 0.01) << c.w << "x" << c.h;
-    EXPECT_FLOAT_EQ(canvas.Size().y, 2340);
+    EXPECT_NEAR(canvas.Size().y, c.height, 0.01) << c.w << "x" << c.h;
+    // The screen's corners map to the canvas's and back.
+    const Vec2 topLeft = canvas.ScreenToCanvas(0, 0);
+    EXPECT_NEAR(topLeft.x, 0, 0.01);
+    EXPECT_NEAR(topLeft.y, c.height, 0.1);
+    const Vec2 back =
+        canvas.CanvasToScreen(canvas.ScreenToCanvas(static_cast<float>(c.w), static_cast<float>(c.h)));
+    EXPECT_NEAR(back.x, static_cast<float>(c.w), 0.01);
+    EXPECT_NEAR(back.y, static_cast<float>(c.h), 0.01);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "game/booster_part.h"
 
 #include "game/game_page.h"
+#include "game/tile_look.h"
 #include "progress/booster_rules.h"
 #include "texts/text_keys.h"
 
@@ -40,14 +41,14 @@ void BoosterPart::ShowMarks() const {
   const auto& tiles = Page().GridView().LetterButton;
   for (std::int32_t i = 0; i < state_.buldumkelimebuttonidindex; ++i) {
     const auto tile = static_cast<std::size_t>(state_.buldumkelimebuttonid[static_cast<std::size_t>(i)]);
-    tiles[tile]->image.sprite = "images/tile_orange";
+    SetTileLook(*tiles[tile], TileLook::Marked);
   }
 }
 
 void BoosterPart::UnmarkTiles() {
   const auto& tiles = Page().GridView().LetterButton;
   for (const std::int32_t tile : state_.buldumkelimebuttonid) {
-    tiles[static_cast<std::size_t>(tile)]->image.sprite = "images/tile_blue";
+    SetTileLook(*tiles[static_cast<std::size_t>(tile)], TileLook::Normal);
   }
   ClearMarks();
 }
@@ -92,10 +93,9 @@ void BoosterPart::SearchLetterButtonClick() {
   } else if (static_cast<std::size_t>(index) >= target.size()) {
     return;
   }
-  Page()
-      .GridView()
-      .LetterButton[static_cast<std::size_t>(target[static_cast<std::size_t>(index)])]
-      ->image.sprite = "images/tile_orange";
+  SetTileLook(
+      *Page().GridView().LetterButton[static_cast<std::size_t>(target[static_cast<std::size_t>(index)])],
+      TileLook::Marked);
   ++index;
   SearchLetterButtonUcretAl();
 }
@@ -130,10 +130,11 @@ void BoosterPart::ShuffleButtonClick() {
     return;
   }
   for (const std::int32_t tile : state_.buldumkelimebuttonid) {
-    Page().GridView().LetterButton[static_cast<std::size_t>(tile)]->image.sprite = "images/tile_blue";
+    SetTileLook(*Page().GridView().LetterButton[static_cast<std::size_t>(tile)], TileLook::Normal);
   }
   if (engine::Node* button = W("shuffleButton")) button->interactable = false;
-  Page().ShuffleGrid();
+  // A shuffle that could only lay the grid out as it was costs nothing.
+  if (!Page().ShuffleGrid()) return;
   if (state_.freeshufflecount <= 0) {
     Logged(save.updateUserCoin(-ShufflePrice(), language));
     Page().SetCoinText();

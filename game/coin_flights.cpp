@@ -2,13 +2,16 @@
 // quote slot or the bucket, and the seven-coin burst to the coin counter after
 // a payout.
 #include <array>
+#include <memory>
 
+#include "engine/particles.h"
 #include "game/game_page.h"
 #include "progress/quote_reveal.h"
 
 namespace pelorine::game {
 namespace {
 
+constexpr int kSparksPerTile = 8;
 constexpr std::array<float, 7> kBurstDelay{0, 0.05f, 0.07f, 0.1f, 0.12f, 0.16f, 0.2f};
 constexpr std::array<float, 7> kBurstSpread{-0.1f, 0.2f, 0.15f, -0.05f, 0.13f, -0.03f, 0.07f};
 
@@ -50,15 +53,75 @@ void GamePage::FlyLettersToQuote(std::span<const std::int32_t> cells, std::int32
   engine::Node* target = quoteView_.WordPanel[static_cast<std::size_t>(slot)];
   const engine::Vec2 centre = canvas->WorldPosition();
   const engine::Vec2 to = target->WorldPosition();
-  // The slot shows the word at once; the letters arriving only punch it.
-  RevealQuoteWord(slot, text);
-  for (engine::Node* letter : MakeFlyingLetters(GetEngine(), *canvas, gridView_, cells)) {
+  // The slot shows the word when the letters land in it, and they punch it.
+  const auto letters = MakeFlyingLetters(GetEngine(), *canvas, gridView_, cells);
+  if (letters.empty()) RevealQuoteWord(slot, text);
+  auto revealed = std::make_shared<bool>(false);
+  for (engine::Node* letter : letters) {
     AnchorMoveTo(*letter, {to.x - centre.x, to.y - centre.y}, 0.5f)
         .SetEase(engine::Ease::InCirc)
-        .OnComplete([this, letter, target] {
+        .OnComplete([this, letter, target, slot, text, revealed] {
           GetEngine().Destroy(*letter);
+          if (!*revealed) {
+            *revealed = true;
+            RevealQuoteWord(slot, text);
+          }
           PunchScale(*target, {0.2f, 0.2f}, 1.5f).OnComplete([this, target] { ScaleTo(*target, 1, 0.5f); });
         });
+  }
+}
+
+// Sparks burst from each found tile and fall away, drawn as star nodes that
+// follow the simulated particles until the last one has gone.
+engine::Task GamePage::BurstTiles(std::vector<engine::Vec2> centres) {
+  engine::Node* canvas = W("Canvas");
+  if (canvas == nullptr || centres.empty()) co_return;
+  if (!gridView_.sparks) gridView_.sparks = GetEngine().NewRandom("sparks");
+  engine::BurstSettings settings;
+  settings.count = kSparksPerTile;
+  settings.size = 36;  // the spark template's side
+  const engine::Vec2 origin = canvas->WorldPosition();
+  std::vector<engine::ParticleBurst> bursts;
+  std::vector<std::vector<engine::Node*>> nodes;
+  for (const engine::Vec2 at : centres) {
+    bursts.emplace_back(engine::Vec2{at.x - origin.x, at.y - origin.y}, settings, *gridView_.sparks);
+    auto& own = nodes.emplace_back();
+    for (std::size_t i = 0; i < bursts.back().Alive(); ++i) {
+      auto spark = GetEngine().Instantiate("spark", *canvas);
+      own.push_back(spark ? *spark : nullptr);
+    }
+  }
+  const auto count = [&bursts] {
+    std::size_t alive = 0;
+    for (const auto& burst : bursts) alive += burst.Alive();
+    return static_cast<std::int32_t>(alive);
+  };
+  std::int32_t shown = count();
+  gridView_.liveParticles += shown;
+  while (shown > 0) {
+    for (std::size_t b = 0; b < bursts.size(); ++b) {
+      for (engine::Node* node : nodes[b]) {
+        if (node != nullptr) node->SetActive(false);
+      }
+      for (const engine::Particle& p : bursts[b].Particles()) {
+        engine::Node* node = nodes[b][p.id];
+        if (node == nullptr) continue;
+        node->SetActive(true);
+        node->anchoredPosition = p.position;
+        node->scale = {p.size / settings.size, p.size / settings.size};
+        node->groupOpacity = p.opacity;
+      }
+    }
+    co_await engine::NextFrame();
+    for (auto& burst : bursts) burst.Step(GetEngine().DeltaTime());
+    const std::int32_t now = count();
+    gridView_.liveParticles -= shown - now;
+    shown = now;
+  }
+  for (const auto& own : nodes) {
+    for (engine::Node* node : own) {
+      if (node != nullptr) GetEngine().Destroy(*node);
+    }
   }
 }
 

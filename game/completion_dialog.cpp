@@ -81,7 +81,8 @@ void CompletionPart::ResetRewards(bool early, std::int32_t next) {
   }
   // The reward widgets start from home at their own size each time.
   if (rewardHomes_.empty()) {
-    for (const char* name : {"goldCoinImage", "coinAmountText", "pictureThumbImage"}) {
+    for (const char* name :
+         {"goldCoinImage", "coinAmountText", "pictureThumbImage", "goldBarText", "pictureBarText"}) {
       if (engine::Node* node = W(name)) rewardHomes_.emplace_back(node, node->anchoredPosition);
     }
   }
@@ -161,7 +162,11 @@ void CompletionPart::ShowReward(bool coins, std::int32_t L, bool early, std::int
       engine::Node* node = W(name);
       engine::Node* anchor = W(anchorName);
       if (node == nullptr || anchor == nullptr) return;
-      MoveTo(*node, anchor->WorldPosition(), 1.5f);
+      // Centred on the anchor whatever the node's pivot, at its grown size.
+      engine::Vec2 to = anchor->WorldPosition();
+      to.x -= (0.5f - node->pivot.x) * node->Size().x * scale;
+      to.y -= (0.5f - node->pivot.y) * node->Size().y * scale;
+      MoveTo(*node, to, 1.5f);
       ScaleTo(*node, scale, 1.5f);
     };
     if (coins) {
@@ -180,6 +185,10 @@ void CompletionPart::ShowReward(bool coins, std::int32_t L, bool early, std::int
     FadeTo(*halo, 1, 0.5f).SetDelay(2.6f);
   }
   if (!coins) {
+    // The picture the group unlocks, the one the background turns into.
+    if (engine::Node* picture = W("claimPictureImage")) {
+      picture->image.sprite = early ? "city/group01_2" : "city/" + core::CityList::getCityImage(next);
+    }
     if (engine::Node* overlay = W("overlayBackgroundImage")) {
       overlay->image.sprite = "city/" + core::CityList::getCityImage(L);
       overlay->SetActive(true);

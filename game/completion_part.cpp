@@ -68,23 +68,35 @@ void CompletionPart::ClaimCollectButtonClick() {
     if (doubled) state_.claimButtonType = "claim";
     Logged(Save().updateUserCoin(amount, Language()));
     if (engine::Node* coins = W("earnCoinPanel")) Page().CollectCoins(amount, *coins);
-    for (const char* name : {"goldBarPanel", "pictureBarPanel"}) {
-      if (engine::Node* node = W(name)) ScaleTo(*node, 1, 0.5f).SetDelay(0.7f);
-    }
-    if (engine::Node* label = W("goldBarText")) label->SetText(Text(texts::text_keys::kCompletelower));
+    FinishClaim({"goldCoinImage", "coinAmountText"},
+                {"goldBarBack", "goldBarFill", "goldBarText", "pictureBarPanel"}, "goldBarText");
     DelayedCall(0.5f, [this] { PlaySound(3, "sounds/collectSound"); });
   } else {
     if (engine::Node* overlay = W("overlayBackgroundImage")) {
       FadeTo(*overlay, 0, 2).OnComplete([overlay] { overlay->SetActive(false); });
     }
-    for (const char* name : {"pictureBarPanel", "goldBarPanel"}) {
-      if (engine::Node* node = W(name)) ScaleTo(*node, 1, 0.5f).SetDelay(0.7f);
-    }
-    if (engine::Node* label = W("pictureBarText")) label->SetText(Text(texts::text_keys::kCompletelower));
+    FinishClaim({"pictureThumbImage"}, {"pictureBarBack", "pictureBarFill", "pictureBarText", "goldBarPanel"},
+                "pictureBarText");
     const std::int32_t saved = Save().getUserLevel(Language());
     if (engine::Node* back = W("backgroundImage"))
       back->image.sprite = "city/" + core::CityList::getCityImage(saved);
     PlaySound(1, "sounds/changeBackgroundSound");
+  }
+}
+
+// The reward that flew above the claim shrinks away, the bars it folded
+// come back, and the finished bar says so, centred.
+void CompletionPart::FinishClaim(std::initializer_list<const char*> reward,
+                                 std::initializer_list<const char*> bar, const char* label) {
+  for (const char* name : reward) {
+    if (engine::Node* node = W(name)) ScaleTo(*node, 0, 0.5f).SetDelay(0.6f);
+  }
+  for (const char* name : bar) {
+    if (engine::Node* node = W(name)) ScaleTo(*node, 1, 0.5f).SetDelay(0.7f);
+  }
+  if (engine::Node* text = W(label)) {
+    text->SetText(Text(texts::text_keys::kCompletelower));
+    text->anchoredPosition.x = 0;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,8 +39,8 @@ class CompletionPart final : public GamePart {
       "pictureCaptionText", "largeCoinAnchor", "largeCoinTextAnchor", "RotationBackImage",
       "overlayBackgroundImage", "backgroundImage",
       // the claim and its coins
-      "claimPanel", "coinRewardPanel", "pictureRewardPanel", "claimCollectButton", "claimCollectx2Button",
-      "earnCoinPanel", "earnCoinImage0", "earnCoinImage6",
+      "claimPanel", "coinRewardPanel", "pictureRewardPanel", "claimPictureImage", "claimCollectButton",
+      "claimCollectx2Button", "earnCoinPanel", "earnCoinImage0", "earnCoinImage6",
       // the buttons and the Next chain
       "completeNextButton", "completeRestartButton", "completeHomeButton", "giftPanel", "rateUsPanel",
       "whatsappSharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel"};
@@ -67,6 +68,8 @@ class CompletionPart final : public GamePart {
 
  private:
   void ClickToHome();
+  void FinishClaim(std::initializer_list<const char*> reward, std::initializer_list<const char*> bar,
+                   const char* label);
   // The steps of DialogSuccess (completion_dialog.cpp).
   engine::Task PayBucket(float delaytime);
   void OpenDialog();

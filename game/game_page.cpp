@@ -271,7 +271,11 @@ std::string GamePage::StateJson() {
       .Add("warning", warningText_)
       .Add("green", quoteView_.greenWords)
       .Add("letters_ok", core::LettersMatchWords(grid, words_.kalanKelimeler))
-      .Add("columns_ok", core::ColumnsStacked(grid));
+      .Add("columns_ok", core::ColumnsStacked(grid))
+      .Add("particles", gridView_.liveParticles)
+      .Add("shaking",
+           static_cast<int>(std::count_if(gridView_.tileShake.begin(), gridView_.tileShake.end(),
+                                          [](const engine::TweenHandle& h) { return h.IsActive(); })));
   // Each part's fields where the line has always had them.
   boosters_->AddState(json);
   json.Add("ready", ReadyForSwipe());

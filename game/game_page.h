@@ -121,7 +121,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // What the parts share: the grid after a level, a shuffle of the remaining
   // words, the coin counter and its flights, the widget and text lookups.
   void ClearGrid();
-  void ShuffleGrid();
+  bool ShuffleGrid();  // false when the grid could only stay as it was
   void SetCoinText();
   void CollectCoins(int amount, engine::Node& from);
   [[nodiscard]] engine::Node* Widget(std::string_view name) const { return W(name); }
@@ -191,7 +191,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void LayOutTiles();
   void AnimateMoves(const std::vector<core::TileMove>& moves, bool setsMovebitti);
   void CheckAtLeastOneWord();
-  void ShuffleMatrix();
+  bool ShuffleMatrix();
   engine::Task ShuffleRebuild();
   void DestroyTiles();
   void ApplyCellSizing();
@@ -203,17 +203,20 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void JudgeWord(const core::EnteredWord& entered);
   void FoundWord(const core::Judgement& judgement, const core::EnteredWord& entered);
   void IncorrectAll(std::span<const std::int32_t> cells);
+  void ShakeTiles(std::span<const std::int32_t> cells);
   void ShowPraise(std::string_view key);
   void RefreshWordField();
 
   // quote_view.cpp
   engine::Task AddWordFoundWordPanel(std::string word, core::SlotKind type);
   void RevealQuoteWord(std::int32_t slot, std::string_view shown);
+  void FitQuoteToPanel();
   void DestroyQuoteSlots();
 
   // coin_flights.cpp
   void FlyLettersToQuote(std::span<const std::int32_t> cells, std::int32_t slot, const std::string& shown);
   void FlyLettersToTarget(std::span<const std::int32_t> cells, engine::Node& target);
+  engine::Task BurstTiles(std::vector<engine::Vec2> centres);
 
   // Hooks for the parts that come later (interstitials, rewarded videos,
   // cloud upload): they do nothing yet.

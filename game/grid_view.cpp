@@ -5,30 +5,46 @@
 #include <random>
 
 #include "core/drop_in.h"
+#include "core/grid_checks.h"
 #include "core/random_draws.h"
 #include "game/game_page.h"
+#include "game/tile_look.h"
 
 namespace pelorine::game {
 namespace {
 
 constexpr std::string_view kTileTag = "LetterButtonTag";
-constexpr int kShuffleAttempts = 20;
 
 }  // namespace
+
+void SetTileLook(engine::Node& tile, TileLook look) {
+  const TileColours& colours = kTileLooks[static_cast<std::size_t>(look)];
+  tile.image.sprite = std::string(colours.sprite);
+  tile.image.color = colours.tint;
+  if (engine::Node* label = tile.Find("letterLabel")) label->TextColor() = colours.letter;
+}
 
 void GamePage::ApplyCellSizing() {
   const core::LetterGrid probe;
   const auto screen = GetEngine().Screen();
+  const engine::Canvas& canvas = GetEngine().GetCanvas();
   core::CellSizingInput in;
   in.dpi = screen.dpi;
-  in.screenWidth = static_cast<float>(screen.width);
-  in.screenHeight = static_cast<float>(screen.height);
-  in.canvasScale = static_cast<float>(screen.height) / 2340.0f;
+  // The sizing works in a 2340-unit height; a screen taller than the
+  // reference is measured by the canvas it gets, 1080 units wide.
+  in.canvasScale = canvas.ScaleFactor();
+  in.screenWidth = canvas.Size().x;
+  in.screenHeight = engine::Canvas::kReferenceHeight;
   in.rows = flow_.templogo.row;
   in.columns = flow_.templogo.column;
   in.adsOff = true;  // no banner until the ads arrive
   gridView_.sizing = core::ComputeCellSizing(in);
-  const core::CellSizing& s = gridView_.sizing;
+  core::CellSizing& s = gridView_.sizing;
+  // On a canvas taller than the reference the grid and the boosters keep to
+  // the bottom, as the quote keeps to the top.
+  const float extra = std::max(0.0f, (canvas.Size().y - engine::Canvas::kReferenceHeight) / 2);
+  s.lettersPanelY -= extra;
+  s.hintPanelY -= extra;
   gridView_.buttonwidth = s.buttonwidth;
   if (engine::Node* panel = W("letterPanel")) {
     panel->SetSize({s.lettersPanelWidth, s.lettersPanelHeight});
@@ -58,10 +74,11 @@ void GamePage::LayOutTiles() {
   for (std::size_t i = 0; i < gridView_.LetterButton.size(); ++i) {
     engine::Node& tile = *gridView_.LetterButton[i];
     gridView_.tileMove[i].Complete();
+    gridView_.tileShake[i].Complete();
     const std::string& letter = gridView_.grid.o_lettersToType()[i];
     tile.anchoredPosition = gridView_.restLocal[i];
     tile.SetSize({bw * 0.94f, bw * 0.94f});
-    tile.image.sprite = "images/tile_blue";
+    SetTileLook(tile, TileLook::Normal);
     const bool shown = !letter.empty();
     tile.scale = shown ? engine::Vec2{1, 1} : engine::Vec2{0, 0};
     tile.groupOpacity = shown ? 1 : 0;
@@ -99,6 +116,7 @@ engine::Task GamePage::GetGrid(float time) {
       gridView_.LetterButton.push_back(*tile);
     }
     gridView_.tileMove.assign(gridView_.LetterButton.size(), {});
+    gridView_.tileShake.assign(gridView_.LetterButton.size(), {});
     LayOutTiles();
   } else {
     gridView_.grid.Rebuild(gridView_.shufflePlan->newLetters);
@@ -156,6 +174,7 @@ void GamePage::AnimateMoves(const std::vector<core::TileMove>& moves, bool setsM
     // it lands at once, then slides on from the cell it stands in.
     engine::TweenHandle& previous = gridView_.tileMove[static_cast<std::size_t>(move.tile)];
     previous.Complete();
+    gridView_.tileShake[static_cast<std::size_t>(move.tile)].Complete();
     auto tween =
         AnchorMoveTo(tile, gridView_.restLocal[static_cast<std::size_t>(move.to)], 0.15f).SetDelay(0.5f);
     previous = tween;
@@ -169,6 +188,8 @@ void GamePage::AnimateMoves(const std::vector<core::TileMove>& moves, bool setsM
 
 void GamePage::CheckAtLeastOneWord() {
   if (boosters_->State().shuffling || gridView_.building) return;
+  // Words too short to be checked would send the grid round rebuilds for ever.
+  if (!core::AnyWordCheckable(words_.kalanKelimeler, flow_.user_language)) return;
   if (gridView_.grid.CheckAtLeastOneWord(words_.kalanKelimeler, flow_.user_language)) return;
   if (context_.services.log) context_.services.log->Info(core::kNoWordFoundLog);
   ShuffleMatrix();
@@ -176,34 +197,40 @@ void GamePage::CheckAtLeastOneWord() {
 
 // A fresh layout of the remaining words; copies of the old tiles fly to the
 // cells that take their letters, then the real tiles take over.
-void GamePage::ShuffleMatrix() {
+bool GamePage::ShuffleMatrix() {
   boosters_->SetShuffling(true);
   boosters_->ClearMarks();
   if (gridView_.selection) gridView_.selection->Clear();
   RefreshWordField();
-  // The generator may find no place for a long word; a layout that drops a
-  // word would leave the level unsolvable, so draw again, and in the end keep
-  // the grid as it is.
-  std::size_t letters = 0;
-  for (const auto& word : words_.kalanKelimeler) letters += core::LettersFromGridString(word).size();
-  for (int attempt = 0; attempt < kShuffleAttempts; ++attempt) {
-    gridView_.shufflePlan =
-        core::ShuffleMatrix(gridView_.grid, words_.kalanKelimeler, flow_.user_language, *generatorBytes_);
-    if (context_.services.log) {
-      for (const auto& line : gridView_.shufflePlan->log) context_.services.log->Info(line);
+  gridView_.shufflePlan =
+      core::ShuffleMatrix(gridView_.grid, words_.kalanKelimeler, flow_.user_language, *generatorBytes_);
+  core::ShufflePlan& plan = *gridView_.shufflePlan;
+  const auto info = [this](const std::string& line) {
+    if (context_.services.log) context_.services.log->Info(line);
+  };
+  for (const auto& line : plan.log) info(line);
+  if (!plan.missing.empty()) {
+    // No layout holds every remaining word: the level's own grid, with the
+    // words already found taken out, always does.
+    std::vector<std::string> found = flow_.templogo.words;
+    for (const auto& word : words_.kalanKelimeler) {
+      if (const auto at = std::find(found.begin(), found.end(), word); at != found.end()) found.erase(at);
     }
-    const auto& placed = gridView_.shufflePlan->newLetters;
-    if (static_cast<std::size_t>(std::count_if(placed.begin(), placed.end(),
-                                               [](const std::string& l) { return !l.empty(); })) == letters) {
-      break;
-    }
-    if (attempt + 1 == kShuffleAttempts) {
-      core::ShufflePlan& plan = *gridView_.shufflePlan;
+    auto record = core::LetterGrid::FromGridString(flow_.templogo.row, flow_.templogo.column,
+                                                   flow_.templogo.generated_set);
+    std::optional<core::LetterGrid> restarted;
+    if (record.ok()) restarted = core::GridWithoutFoundWords(std::move(record).value(), found);
+    if (restarted && core::LettersMatchWords(*restarted, words_.kalanKelimeler)) {
+      info("the level's grid is laid out again from its record");
+      plan.newLetters = restarted->ShownLetters();
+    } else {
       plan.newLetters = plan.old_o_lettersToType;
-      plan.flights = core::ShuffleFlights(plan.old_o_lettersToType, plan.newLetters);
     }
+    plan.flights = core::ShuffleFlights(plan.old_o_lettersToType, plan.newLetters);
+    plan.changed = plan.newLetters != plan.old_o_lettersToType;
   }
   StartTask(ShuffleRebuild());
+  return plan.changed;
 }
 
 engine::Task GamePage::ShuffleRebuild() {
@@ -226,6 +253,7 @@ engine::Task GamePage::ShuffleRebuild() {
     if (!copy) continue;
     engine::Node& clone = **copy;
     clone.hasCollider = false;
+    SetTileLook(clone, TileLook::Normal);
     clone.SetSize(tile.Size());
     if (engine::Node* label = clone.Find("letterLabel")) {
       label->SetText(plan.old_o_lettersToType[from]);
@@ -249,16 +277,17 @@ engine::Task GamePage::ShuffleRebuild() {
 }
 
 // The remaining words in a new order, laid out afresh.
-void GamePage::ShuffleGrid() {
+bool GamePage::ShuffleGrid() {
   std::mt19937 rng(random_->NextU32());
   core::Shuffle(words_.kalanKelimeler, rng);
-  ShuffleMatrix();
+  return ShuffleMatrix();
 }
 
 void GamePage::DestroyTiles() {
   for (engine::Node* tile : gridView_.LetterButton) GetEngine().Destroy(*tile);
   gridView_.LetterButton.clear();
   gridView_.tileMove.clear();
+  gridView_.tileShake.clear();
   for (engine::Node* clone : gridView_.cloneLetterButton) GetEngine().Destroy(*clone);
   gridView_.cloneLetterButton.clear();
 }

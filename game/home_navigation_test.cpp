@@ -64,12 +64,10 @@ TEST_F(GameSceneFromStartup, EveryButtonRunsTheHandlerTheRuleNames) {
         "noAdsContinueButton", "languageButtons0", "languageButtons32"}) {
     EXPECT_TRUE(bound.contains(name)) << name;
   }
-  // Buttons whose handlers belong to parts still to come; nothing else may be left unbound.
-  const std::set<std::string> later{"wordFieldButton"};
-  for (const auto& m : bindings.missing)
-    EXPECT_TRUE(later.contains(m.button)) << m.button << " " << m.handler.name;
+  // No button is left without its handler (the start would warn of it).
+  for (const auto& m : bindings.missing) ADD_FAILURE() << m.button << " " << m.handler.name;
   std::function<void(const engine::Node&)> visit = [&](const engine::Node& n) {
-    if (n.Kind() == engine::NodeKind::Button && !later.contains(n.Name())) {
+    if (n.Kind() == engine::NodeKind::Button) {
       EXPECT_TRUE(static_cast<bool>(n.onClick)) << n.PathName();
     }
     for (const auto& child : n.Children()) visit(*child);

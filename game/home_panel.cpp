@@ -5,6 +5,12 @@
 #include "texts/text_keys.h"
 
 namespace pelorine::game {
+namespace {
+
+constexpr const char* kStartSprite = "images/button_green";
+constexpr const char* kDisabledSprite = "images/button_gray";
+
+}  // namespace
 
 void GamePage::LoadHomePage() {
   flow_.stateback = 0;
@@ -19,6 +25,7 @@ void GamePage::LoadHomePage() {
   }
   if (engine::Node* home = W("homePanel")) home->SetActive(true);
   const bool playable = flow_.HasContent();
+  if (engine::Node* panel = W("noLevelsPanel")) panel->SetActive(!playable);
   if (engine::Node* line = W("noLevelsText")) {
     line->SetActive(!playable);
     line->SetText(Text(texts::text_keys::kNoLevels));
@@ -32,9 +39,11 @@ void GamePage::LoadHomePage() {
   for (shell::ScenePart* part : levelParts_) part->OnHome();
   nav_->OnHome();
   // After navigation, which enables the home buttons: without levels they stay off.
+  // and look it: grey, not the green that asks for a tap.
   for (const char* name : {"startButton", "dailyPuzzleButton"}) {
     if (engine::Node* button = W(name)) button->interactable = playable;
   }
+  if (engine::Node* start = W("startButton")) start->image.sprite = playable ? kStartSprite : kDisabledSprite;
 }
 
 // The back button: a panel of the level, else navigation.

@@ -208,7 +208,8 @@ engine::Task GamePage::PreparePage() {
   PlaySound(1, "sounds/introSound");
   flow_.firstTimeLevelOpen = 1;
   co_await engine::NextFrame();
-  if (quoteView_.panel->ThirdRowHidden()) Show(W("foundWordRow3Panel"), false);
+  FitQuoteToPanel();
+  if (quoteView_.rowCount < 3) Show(W("foundWordRow3Panel"), false);
   quoteView_.pendingSlots = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/game_page.h"
+#include "game/tile_look.h"
 #include "texts/text_keys.h"
 
 namespace pelorine::game {
@@ -108,7 +109,7 @@ void GamePage::ApplySelectionChange(const core::SelectionChange& change) {
     engine::Node& node = *gridView_.LetterButton[static_cast<std::size_t>(tile)];
     if (step.kind == core::SelectionStep::Kind::Added) {
       node.SetTrigger("TouchEnter");
-      node.image.sprite = "images/tile_selected";
+      SetTileLook(node, TileLook::Selected);
       ScaleTo(node, 1.2f, 0.05f);
       // The first letter of a swipe has no previous cell.
       const bool hasPrevious = step.previous >= 0 && step.previous < grid.CellCount();
@@ -119,7 +120,7 @@ void GamePage::ApplySelectionChange(const core::SelectionChange& change) {
       }
     } else {
       node.SetTrigger("ReleaseWrong");
-      node.image.sprite = "images/tile_blue";
+      SetTileLook(node, TileLook::Normal);
       if (step.lastOfSelection) ScaleTo(node, 1, 0.05f);
     }
     if (step.note != 0) PlaySound(1, NoteClip(step.note));
@@ -154,9 +155,26 @@ void GamePage::JudgeWord(const core::EnteredWord& entered) {
       if (engine::Node* bucket = W("bucketPunchImage")) FlyLettersToTarget(entered.cells, *bucket);
       break;
     case core::Verdict::Rejected:
+      // No word: the tiles shake their head, unless it was a single tap.
+      if (entered.cells.size() > 1) ShakeTiles(entered.cells);
       break;
   }
   IncorrectAll(entered.cells);
+}
+
+void GamePage::ShakeTiles(std::span<const std::int32_t> cells) {
+  PlaySound(1, "sounds/wrongWordSound");
+  for (const std::int32_t cell : cells) {
+    const std::int32_t tile = gridView_.grid.TileAt(cell);
+    if (tile < 0) continue;
+    const auto index = static_cast<std::size_t>(tile);
+    // The shake swings around where the tile rests: a drop-in still running
+    // lands first, or the shake would bring the tile back to mid-drop.
+    gridView_.tileMove[index].Complete();
+    gridView_.tileShake[index].Complete();
+    gridView_.tileShake[index] = ShakePosition(*gridView_.LetterButton[index],
+                                               engine::Vec2{gridView_.buttonwidth * 0.12f, 0}, 0.35f, 24);
+  }
 }
 
 void GamePage::IncorrectAll(std::span<const std::int32_t> cells) {
@@ -165,7 +183,7 @@ void GamePage::IncorrectAll(std::span<const std::int32_t> cells) {
     if (tile < 0) continue;
     engine::Node& node = *gridView_.LetterButton[static_cast<std::size_t>(tile)];
     node.SetTrigger("ReleaseWrong");
-    node.image.sprite = "images/tile_blue";
+    SetTileLook(node, TileLook::Normal);
     ScaleTo(node, 1, 0.05f);
   }
   // Finder marks stay orange through a wrong swipe.
@@ -180,17 +198,20 @@ void GamePage::FoundWord(const core::Judgement& judgement, const core::EnteredWo
     }
   }
   if (judgement.closeTutorial) HideTutorial();
+  std::vector<engine::Vec2> centres;
   for (const std::int32_t cell : entered.cells) {
     const std::int32_t tile = gridView_.grid.TileAt(cell);
     if (tile < 0) continue;
     engine::Node& node = *gridView_.LetterButton[static_cast<std::size_t>(tile)];
+    centres.push_back(node.WorldPosition());
     node.SetTrigger("ReleaseCorrect");
-    node.image.sprite = "images/tile_green";
+    SetTileLook(node, TileLook::Found);
     node.hasCollider = false;
     FadeTo(node, 0, 0.2f);
     ScaleTo(node, 0, 0.01f).SetDelay(0.7f);
   }
   PlaySound(1, "sounds/correctSound");
+  StartTask(BurstTiles(std::move(centres)));
   gridView_.grid.RemoveFoundTiles(entered.cells);
   const std::vector<core::TileMove> moves = gridView_.grid.DropTilesAbove(entered.cells);
   if (!judgement.praiseKey.empty()) ShowPraise(judgement.praiseKey);

@@ -1,6 +1,7 @@
 // The three consent panels of the start-up screen: each button's step.
 #include "services/build_settings.h"
 #include "shell/splash_screen.h"
+#include "texts/text_keys.h"
 
 namespace pelorine::shell {
 
@@ -56,9 +57,16 @@ void SplashScreen::PrivacyPolicy3PlayButtonClick() {
 void SplashScreen::PrivacyPolicy3BackButtonClick() { Show(w_.PrivacyPolicyPanel3, w_.PrivacyPolicyPanel2); }
 
 void SplashScreen::PrivacyPolicy3Info3ButtonClick() {
-  if (auto opened = services_.device->OpenWebPage(services::build_settings::kPrivacyPolicyUrl); !opened) {
+  const std::string_view address = services::build_settings::kPrivacyPolicyUrl;
+  if (auto opened = services_.device->OpenWebPage(address); !opened) {
     services_.log->Error("Could not open the privacy policy: " + opened.error().message);
+    // Nothing here opens web pages: the address is shown to be typed or copied.
+    if (engine::Node* text = FindNode("PrivacyLinkText")) text->SetText(address);
+    SetText("PrivacyLinkTitleText", texts::text_keys::kPp3info3text);
+    Show(nullptr, FindNode("PrivacyLinkPanel"));
   }
 }
+
+void SplashScreen::PrivacyLinkCloseButtonClick() { Show(FindNode("PrivacyLinkPanel"), nullptr); }
 
 }  // namespace pelorine::shell

@@ -53,7 +53,7 @@ void SplashScreen::BindButtons() {
     w_.notTickSprite = empty->image.sprite;
 
   using Handler = void (SplashScreen::*)();
-  const std::array<std::pair<std::string_view, Handler>, 9> bindings{{
+  const std::array<std::pair<std::string_view, Handler>, 10> bindings{{
       {"PrivacyPolicy1TickButton", &SplashScreen::PrivacyPolicy1TickButtonClick},
       {"PrivacyPolicy1PlayButton", &SplashScreen::PrivacyPolicy1PlayButtonClick},
       {"PrivacyPolicy1LearnMoreButton", &SplashScreen::PrivacyPolicy1LearnMoreButtonClick},
@@ -63,6 +63,7 @@ void SplashScreen::BindButtons() {
       {"PrivacyPolicy3PlayButton", &SplashScreen::PrivacyPolicy3PlayButtonClick},
       {"PrivacyPolicy3BackButton", &SplashScreen::PrivacyPolicy3BackButtonClick},
       {"PrivacyPolicy3Info3Button", &SplashScreen::PrivacyPolicy3Info3ButtonClick},
+      {"PrivacyLinkCloseButton", &SplashScreen::PrivacyLinkCloseButtonClick},
   }};
   for (const auto& [name, handler] : bindings) {
     if (engine::Node* button = FindNode(name)) {

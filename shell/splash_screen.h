@@ -43,6 +43,7 @@ class SplashScreen final : public engine::SceneController {
   void PrivacyPolicy3PlayButtonClick();
   void PrivacyPolicy3BackButtonClick();
   void PrivacyPolicy3Info3ButtonClick();
+  void PrivacyLinkCloseButtonClick();
 
   [[nodiscard]] save::SaveManager& savemanager() { return _savemanager; }
   [[nodiscard]] services::ServiceContext& Services() { return services_; }

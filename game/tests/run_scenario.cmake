@@ -90,6 +90,18 @@ string(REGEX REPLACE "lastPlayedDate \"[^\"]*\"" "lastPlayedDate \"${LAST_PLAYED
 if(DEFINED CONSENT)
   string(REGEX REPLACE "analyticsConsent [0-9]+" "analyticsConsent ${CONSENT}" record "${record}")
 endif()
+# A "# saved level: GRID WORDS LEVEL" line of the script starts the save with
+# that level left half played (one character a cell, the remaining words comma-separated).
+file(STRINGS ${SCRIPT} saved_line REGEX "^# saved level: " LIMIT_COUNT 1)
+if(saved_line)
+  string(REGEX MATCH "^# saved level: ([^ ]+) ([^ ]+) ([0-9]+)$" matched "${saved_line}")
+  if(NOT matched)
+    message(FATAL_ERROR "malformed saved level line: ${saved_line}")
+  endif()
+  string(REPLACE "saveLevelTable 0"
+         "saveLevelTable 1\n  saveLevel \"${CMAKE_MATCH_1}\" \"${CMAKE_MATCH_2}\" ${CMAKE_MATCH_3} \"${language}\""
+         record "${record}")
+endif()
 file(WRITE ${WORK}/record.txt "${record}")
 run(${SAVE_TOOL} build ${WORK}/record.txt ${WORK}/Users_v1.dat)
 run(${PELORINE} ${common} --script ${SCRIPT})

@@ -55,6 +55,7 @@ game_scenario(rtl_level "200 5 2 2" rtl)
 game_scenario(keyboard_level "200 4 2 2" fixture)
 game_scenario(keyboard_focus "200 4 2 2" fixture)
 game_scenario(keyboard_no_levels "" broken)
+game_scenario(stuck_saved_level "200 6 2 2" fixture "" "hiç kelime bulamadım.")
 game_scenario(optimized_economy "200 4 0 0" fixture [[{"iap_optimized": 1}]])
 game_scenario(reminders "200 4 2 2" fixture ""
   "Reminders are not shown: no notification service (no D-Bus session bus)")

@@ -92,6 +92,11 @@ case "$name" in
     run consent_stored --ads-consent-rules
     ;;
   consent_settings) run consent_settings --ads-consent-rules ;;
+  privacy_link_panel)
+    # No opener on the path, whatever the machine has.
+    PATH=/nonexistent run privacy_link_panel --ads-consent-rules >"$data/out.txt"
+    grep -q '^PrivacyLinkText active=true text="http' "$data/out.txt" || { cat "$data/out.txt" >&2; exit 1; }
+    ;;
   consent_settings_ticked) run consent_settings_ticked --ads-consent-rules ;;
   consent_support)
     run consent_support --ads-consent-rules

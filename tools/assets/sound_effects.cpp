@@ -49,6 +49,12 @@ std::vector<SoundJob> SoundJobs() {
   jobs.push_back({"sounds/correctSound", "hidden word found", false, [] {
                     return Arpeggio(Bell(), {79, 84, 88}, 0.07, 0.9, 0.3, 0.62);
                   }});
+  jobs.push_back({"sounds/wrongWordSound", "a swipe that is no word: the tiles shake", false, [] {
+                    Mixer m(0.3, false);
+                    m.Add(0, Glide(330, 220, 0.12, 20), 0.8);
+                    m.Add(0.1, Glide(260, 180, 0.14, 20), 0.7);
+                    return m.Finish(0.0, 0.45);
+                  }});
   jobs.push_back({"sounds/alternativeWordSound", "bonus word found", false, [] {
                     return Arpeggio(Pluck(), {76, 81, 85}, 0.06, 0.5, 0.25, 0.55);
                   }});
