@@ -101,7 +101,9 @@ std::string Bot::NextTap() const {
   for (const char* name : {"retentionCollectButton", "wellcomeCollectButton"}) {
     if (Interactable(name)) return name;
   }
-  for (const char* name : {"rateUsPanel", "whatsappSharePanel", "dailyUnlockPanel", "oneTimeOfferPanel"}) {
+  if (Shown("dailyUnlockPanel")) return "dailyPuzzleUnlockContinueButton";
+  if (Shown("oneTimeOfferPanel")) return "oneTimeOfferCloseButton";
+  for (const char* name : {"rateUsPanel", "whatsappSharePanel"}) {
     if (Shown(name)) return std::string(name) + "/" + name + "Window/placeholderContinueButton";
   }
   if (Shown("homePanel") && Shown("startButton")) return "startButton";

@@ -267,7 +267,7 @@ TEST(GameScene, HoldsEveryNameTheCodeLooksUp) {
   for (const auto& table : tables) {
     for (const std::string_view name : table) EXPECT_NE(engine.FindNode(name), nullptr) << name;
   }
-  for (const char* panel : {"rateUsPanel", "whatsappSharePanel", "dailyUnlockPanel"}) {
+  for (const char* panel : {"rateUsPanel", "whatsappSharePanel"}) {
     EXPECT_NE(engine.FindNode(panel)->Find("placeholderContinueButton"), nullptr) << panel;
   }
   engine::Node& canvas = *engine.FindNode("Canvas");

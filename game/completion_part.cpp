@@ -144,6 +144,24 @@ void CompletionPart::showOneTimeOffer() {
   Page().showOneTimeOffer();
 }
 
+// After level 8: the daily puzzle is open now. Home shows its button;
+// Continue (bound to the one-time offer's close) opens the next level.
+void CompletionPart::showDailyPuzzleUnlockPanel() {
+  state_.dialogOpen = false;
+  for (const char* name : {"successPanel", "settingsButton", "shopButton", "backButton"}) {
+    if (engine::Node* node = W(name)) node->SetActive(false);
+  }
+  namespace keys = texts::text_keys;
+  const std::pair<const char*, std::string_view> texts[] = {{"dailyUnlockTitleText", keys::kDailypuzzlesmall},
+                                                            {"dailyUnlockInfoText", keys::kDailypuzzleunlock},
+                                                            {"dailyUnlockHomeText", keys::kAnasayfa},
+                                                            {"dailyUnlockContinueText", keys::kNext}};
+  for (const auto& [name, key] : texts) {
+    if (engine::Node* node = W(name)) node->SetText(Text(key));
+  }
+  if (engine::Node* panel = W("dailyUnlockPanel")) panel->SetActive(true);
+}
+
 // The gifts are their own part; the dialog closes as for any panel of the chain.
 void CompletionPart::showGift() {
   state_.dialogOpen = false;

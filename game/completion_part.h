@@ -43,7 +43,8 @@ class CompletionPart final : public GamePart {
       "claimCollectx2Button", "earnCoinPanel", "earnCoinImage0", "earnCoinImage6",
       // the buttons and the Next chain
       "completeNextButton", "completeRestartButton", "completeHomeButton", "giftPanel", "rateUsPanel",
-      "whatsappSharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel"};
+      "whatsappSharePanel", "wellcomePanel", "dailyUnlockPanel", "oneTimeOfferPanel", "dailyUnlockTitleText",
+      "dailyUnlockInfoText", "dailyUnlockHomeText", "dailyUnlockContinueText"};
 
   explicit CompletionPart(PartContext context) : GamePart(context) {}
 
@@ -82,13 +83,13 @@ class CompletionPart final : public GamePart {
   void PlaySuccess();
 
   // The gifts and the one-time offer are parts of their own; panels stand in
-  // for the rate-us, share and daily-unlock screens of the Next chain.
+  // for the rate-us and share screens of the Next chain.
   void showOneTimeOffer();
   void showGift();
   void showRateUs() { NextChainPanel("rateUsPanel"); }
   void showWhatsappShare() { NextChainPanel("whatsappSharePanel"); }
   void ShowWellcomePanel();
-  void showDailyPuzzleUnlockPanel() { NextChainPanel("dailyUnlockPanel"); }
+  void showDailyPuzzleUnlockPanel();
   [[nodiscard]] bool CheckIfAppInstalled() const { return false; }
 
   CompletionState state_;
