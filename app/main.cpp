@@ -63,6 +63,9 @@ struct Options {
   int autoplayFrom = 1;            // the saved level the bot starts from
   std::optional<double> adsDelay;  // seconds until the ad stand-in is ready; none: never
   bool adsConsentRules = false;
+  bool adsFill = true;  // --ads-fill
+  int adsFillEvery = 0;
+  bool adsDisplayFail = false;
   int windowWidth = 540, windowHeight = 1170;  // the window's first size (QA: narrow and wide)
 };
 
@@ -85,6 +88,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
       ->check(CLI::PositiveNumber);
   cli.add_option("--ads-ready", adsReady, "Seconds until the ad stand-in is ready, or \"never\"");
   cli.add_flag("--ads-consent-rules", o.adsConsentRules, "Consent rules apply to this player (ad stand-in)");
+  std::string adsFill = "always";
+  cli.add_option("--ads-fill", adsFill, "Which ad loads succeed: always, never or every:N (ad stand-in)");
+  cli.add_flag("--ads-display-fail", o.adsDisplayFail, "Ready ads fail to show (ad stand-in)");
   std::string window;
   cli.add_option("--window", window, "First window size, WIDTHxHEIGHT (default 540x1170)");
   try {
@@ -112,6 +118,20 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
       return std::nullopt;
     }
     o.adsDelay = seconds;
+  }
+  if (adsFill == "never") {
+    o.adsFill = false;
+  } else if (adsFill.starts_with("every:")) {
+    char* end = nullptr;
+    const long n = std::strtol(adsFill.c_str() + 6, &end, 10);
+    if (adsFill.size() == 6 || *end != '\0' || n < 1 || n > 1000) {
+      Quit("--ads-fill wants always, never or every:N (N from 1 to 1000), not \"" + adsFill + "\"");
+      return std::nullopt;
+    }
+    o.adsFillEvery = static_cast<int>(n);
+  } else if (adsFill != "always") {
+    Quit("--ads-fill wants always, never or every:N, not \"" + adsFill + "\"");
+    return std::nullopt;
   }
   if (!window.empty()) {
     int w = 0, h = 0;
@@ -148,6 +168,11 @@ services::DesktopServices MakeServices(const Options& o, const engine::EngineCon
   if (!o.remoteConfigFile.empty()) serviceOptions.remoteConfigFile = o.remoteConfigFile;
   serviceOptions.seed = config.seed;
   serviceOptions.ads.consentRulesApply = o.adsConsentRules;
+  serviceOptions.ads.fill = o.adsFill;
+  serviceOptions.ads.fillEvery = o.adsFillEvery;
+  serviceOptions.ads.displayFails = o.adsDisplayFail;
+  // House ads are cards the game draws, closed by the player.
+  serviceOptions.ads.closing = services::StandInAdSettings::Closing::kCard;
   using AdInit = services::StandInAdSettings::Initialization;
   serviceOptions.ads.initialization = !o.adsDelay       ? AdInit::kNever
                                       : *o.adsDelay > 0 ? AdInit::kManual
@@ -227,6 +252,8 @@ int Run(int argc, char** argv) {
   RegisterControllers(controllers, services, owner);
 
   engine::Engine engine(**backend, clock, controllers, std::move(config));
+  const engine::ScreenInfo screen = engine.Screen();
+  services.ads->SetScreen(screen.width, screen.height, screen.dpi);
   if (o.autoplay > 0) {
     owner = std::make_unique<app::UsersDbOwner>(engine, *services.context.log);
     if (auto loaded = owner->Load(engine.Config().deviceLanguage); !loaded)
