@@ -91,10 +91,15 @@ Status Bot::Do(const std::string& script) {
 
 // The button that moves the flow on from a dialog or the home panel, if any.
 std::string Bot::NextTap() const {
+  // A house ad is closed as soon as it lets the player.
+  if (Shown("houseAdCloseButton")) return "houseAdCloseButton";
   if (Shown("successSonPanel")) return "completeRestartButton";
-  if (Shown("claimPanel") && Shown("claimCollectButton") &&
-      engine_.FindNode("claimCollectButton")->interactable) {
-    return "claimCollectButton";
+  if (Shown("claimPanel") && Shown("claimCollectButton")) {
+    const engine::Node& plain = *engine_.FindNode("claimCollectButton");
+    // While the doubling is offered the plain claim waits, transparent: the bot watches the video.
+    if (plain.interactable && plain.Opacity() > 0) return "claimCollectButton";
+    if (Shown("claimCollectx2Button") && engine_.FindNode("claimCollectx2Button")->interactable)
+      return "claimCollectx2Button";
   }
   if (Shown("successPanel") && Shown("completeNextButton")) return "completeNextButton";
   for (const char* name : {"giftPanel", "rateUsPanel", "whatsappSharePanel", "wellcomePanel",

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -56,7 +57,6 @@ class CompletionPart final : public GamePart {
   engine::Task DialogSuccessSon(std::int32_t where);
   engine::Task DialogSuccessDailyPuzzle(float delaytime);
   void ClaimCollectButtonClick();
-  void ClaimCollectx2ButtonClick();
   void completeNextButtonClick();
   void completeRestartButtonClick();
   void completeHomeButtonClick();
@@ -77,6 +77,7 @@ class CompletionPart final : public GamePart {
   void ShowReward(bool coins, std::int32_t L, bool early, std::int32_t next);
   void ShowQuote();
   void PlaySuccess();
+  void ShowPlainClaimAtMidpoint();
 
   // Panels of later parts stand in for the gift, rate-us, share, welcome,
   // daily-unlock and one-time-offer screens of the Next chain.
@@ -91,6 +92,7 @@ class CompletionPart final : public GamePart {
   CompletionState state_;
   // Where the dialog's reward widgets sit before they fly to the large-coin anchors.
   std::vector<std::pair<engine::Node*, engine::Vec2>> rewardHomes_;
+  std::optional<float> claimMidpointY_;  // from the claim buttons' places in the scene
 };
 
 }  // namespace pelorine::game

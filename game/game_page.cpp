@@ -7,6 +7,7 @@
 #include "core/logo_list.h"
 #include "engine/json_writer.h"
 #include "game/navigation_bridge.h"
+#include "progress/ads_rules.h"
 #include "services/callback_queue.h"
 #include "shell/failed_save.h"
 #include "texts/text_keys.h"
@@ -130,7 +131,10 @@ void GamePage::LoadContent() {
   }
 }
 
-void GamePage::OnPause(bool paused) { paused_ = paused; }
+void GamePage::OnPause(bool paused) {
+  paused_ = paused;
+  ads_->OnApplicationPause(paused);
+}
 
 // One frame, in the order the level flow relies on.
 void GamePage::Update() {
@@ -143,7 +147,11 @@ void GamePage::Update() {
   // 3. An interstitial closed.
   if (flow_.isAdClosed == 1) {
     flow_.isAdClosed = 0;
-    StartTask(completion_->DialogSuccess(words_.bulunan_kelimelerList.empty() ? 0.2f : 1.2f));
+    if (flow_.loadPlayType == "daily") {
+      StartTask(completion_->DialogSuccessDailyPuzzle(0.2f));
+    } else {
+      StartTask(completion_->DialogSuccess(progress::DialogDelayAfterAd(!words_.bulunan_kelimelerList.empty())));
+    }
   }
   // 4. Idle nudge.
   flow_.elapsedTime = time - flow_.startTime;
@@ -159,7 +167,7 @@ void GamePage::Update() {
   }
   // 6. Back key: a panel of the level, else navigation.
   if (GetEngine().Input().BackPressed() && !PanelTookBack()) nav_->OnBackKey();
-  // 7-9. Banner, ad loads, the video-button check and store prices come with ads and the store.
+  // 7-8. Banner, first ad loads and the video-button check (the ads part); store prices come with the store.
   for (shell::ScenePart* part : levelParts_) part->Update();
   nav_->Update();
   flow_.tempTime += GetEngine().DeltaTime();
@@ -233,6 +241,7 @@ std::string GamePage::StateJson() {
   completion_->AddState(json);
   nav_->AddState(json);
   keyboard_->AddState(json);
+  ads_->AddState(json);
   return json.Str();
 }
 

@@ -78,10 +78,15 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void ShuffleButtonClick() { boosters_->ShuffleButtonClick(); }
   engine::Task BucketReward() { return boosters_->BucketReward(); }
   engine::Task DialogSuccess(float delaytime) { return completion_->DialogSuccess(delaytime); }
+  engine::Task DialogSuccessDailyPuzzle(float delaytime) {
+    return completion_->DialogSuccessDailyPuzzle(delaytime);
+  }
   void OpenShop() { shop_->OpenShop(); }
 
   // Ads: rewarded videos by purpose, and the banner's height.
   [[nodiscard]] AdsPart& Ads() const { return *ads_; }
+  // An interstitial has closed: the next frame goes on to the completion dialog.
+  void AdClosed() { flow_.isAdClosed = 1; }
 
   // What the parts share: the grid after a level, a shuffle of the remaining
   // words, the coin counter and its flights, the widget and text lookups.
@@ -176,11 +181,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void FlyLettersToQuote(std::span<const std::int32_t> cells, std::int32_t slot, const std::string& shown);
   void FlyLettersToTarget(std::span<const std::int32_t> cells, engine::Node& target);
 
-  // Hooks for the parts that come later (interstitials, rewarded videos,
-  // cloud upload, tutorial): they do nothing yet.
-  void RequestInterstitial() {}
-  void showInterstitial();
-  void RequestRewardedVideo() { ads_->RequestRewardedVideo(); }
+  void showInterstitial() { ads_->showInterstitial(); }
+  // Hooks for the parts that come later (cloud upload, tutorial): they do nothing yet.
   void CheckTutorial() {}
   void HideTutorial() {}
   void GetUserData() {}

@@ -7,6 +7,7 @@
 #include "core/drop_in.h"
 #include "core/random_draws.h"
 #include "game/game_page.h"
+#include "progress/ads_rules.h"
 
 namespace pelorine::game {
 namespace {
@@ -26,8 +27,11 @@ void GamePage::ApplyCellSizing() {
   in.canvasScale = static_cast<float>(screen.height) / 2340.0f;
   in.rows = flow_.templogo.row;
   in.columns = flow_.templogo.column;
-  in.adsOff = true;  // no banner until the ads arrive
+  in.adsInitialized = ads_->AdServiceInitialized();
+  in.isTablet = ads_->IsTablet();
+  in.adsOff = !progress::AdsOn(ads_->Premium(), flow_.userlevelno);
   gridView_.sizing = core::ComputeCellSizing(in);
+  ads_->SetBannerSpace(gridView_.sizing.admob_yukseklik);
   const core::CellSizing& s = gridView_.sizing;
   gridView_.buttonwidth = s.buttonwidth;
   if (engine::Node* panel = W("letterPanel")) {

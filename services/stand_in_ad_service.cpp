@@ -150,8 +150,8 @@ void StandInAdService::Show(AdFormat format, std::string_view unitId) {
   showing_ = Showing{format, unit};
   if (settings_.closing == StandInAdSettings::Closing::kCard) {
     const bool rewarded = format == AdFormat::kRewarded;
-    card_ = AdCard{format, unit, impressions_,
-                   rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds, rewarded, false};
+    const double seconds = rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds;
+    card_ = AdCard{format, unit, impressions_, seconds, seconds, rewarded, false};
   }
   ++impressions_;
   Notify([format, unit, info](AdListener& listener) {

@@ -193,7 +193,7 @@ void HomeNavigation::HandleBackPress() {
                      services_->ads->IsRewardedReady(services::build_settings::kRewardedAdUnitId);
   if (Shown("settingsPanel") || Shown("shopPage") || Shown("homePanel") || Shown("dailyPuzzlePanel")) {
     if (Shown("shopPage") && !Shown("watchVideoPanel") && ready && Find("watchVideoPanel") != nullptr) {
-      for (std::string_view shown : {"watchVideoText", "watchVideoButton", "watchVideoCoinText",
+      for (std::string_view shown : {"watchVideoText", "shopPagewatchVideoButton", "watchVideoCoinText",
                                      "watchVideoCoinImage", "watchVideoCloseButton", "watchVideoPanel"}) {
         Show(shown, true);
       }
