@@ -94,10 +94,10 @@ std::string Bot::NextTap() const {
   // A house ad is closed as soon as it lets the player.
   if (Shown("houseAdCloseButton")) return "houseAdCloseButton";
   if (Shown("successSonPanel")) return "completeRestartButton";
-  if (Shown("claimPanel") && Shown("claimCollectButton")) {
-    const engine::Node& plain = *engine_.FindNode("claimCollectButton");
+  if (Shown("claimPanel")) {
+    if (Shown("claimCollectButton") && engine_.FindNode("claimCollectButton")->interactable)
+      return "claimCollectButton";
     // While the doubling is offered the plain claim waits, transparent: the bot watches the video.
-    if (plain.interactable && plain.Opacity() > 0) return "claimCollectButton";
     if (Shown("claimCollectx2Button") && engine_.FindNode("claimCollectx2Button")->interactable)
       return "claimCollectx2Button";
   }
@@ -138,7 +138,10 @@ Status Bot::Play(int levels) {
       }
       continue;
     }
-    if (++idle > kStuckFrames) return Error{"autoplay: nothing to do for a minute of game time"};
+    if (++idle > kStuckFrames) {
+      return Error{"autoplay: nothing to do for a minute of game time; state " +
+                   (page != nullptr ? page->StateJson() : std::string()) + " after " + last_};
+    }
     if (auto s = Frames(1); !s) return s;
   }
   out_ << "autoplay: " << played << " levels played, " << moves_ << " moves, every check passed\n";

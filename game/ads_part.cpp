@@ -456,6 +456,7 @@ void AdsPart::AddState(engine::JsonObjectWriter& json) const {
       .Add("inters_requests", state_.interstitialRequests)
       .Add("app_open_requests", state_.appOpenRequests)
       .Add("rewarded_requests", state_.rewardedRequests)
+      .Add("rewarded_ready", RewardedVideoReady())
       .Add("weHaveInters", state_.weHaveInters);
 }
 

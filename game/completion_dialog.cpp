@@ -198,7 +198,11 @@ void CompletionPart::ShowReward(bool coins, std::int32_t L, bool early, std::int
   // transparent, for the video's end; otherwise the plain claim alone.
   const bool doubling = coins && Page().Ads().AdServiceInitialized() && Page().Ads().RewardedVideoReady();
   Show(W("claimCollectx2Button"), doubling);
-  if (!doubling) ShowPlainClaimAtMidpoint();
+  if (!doubling) {
+    ShowPlainClaimAtMidpoint();
+  } else if (engine::Node* plain = W("claimCollectButton")) {
+    plain->groupOpacity = 0;
+  }
 }
 
 void CompletionPart::ShowQuote() {

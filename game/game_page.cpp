@@ -69,6 +69,8 @@ void GamePage::Start() {
     }
   }
   LoadContent();
+  // Until a level opens, the level is the saved one (the banner and first ad loads read it).
+  flow_.userlevelno = context_.saveManager.getUserLevel(flow_.user_language);
   SetTexts();
   SetCoinText();
   nav_->FinishStart();

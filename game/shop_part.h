@@ -12,7 +12,7 @@ namespace pelorine::game {
 
 class ShopPart final : public GamePart {
  public:
-  static constexpr std::string_view kWidgets[] = {"shopPage", "shopButton", "shopCloseButton",
+  static constexpr std::string_view kWidgets[] = {"shopPage", "shopButton", "shopCloseButton", "watchVideoPanel",
                                                   "shopTitleText"};
 
   explicit ShopPart(PartContext context) : GamePart(context) {}

@@ -29,6 +29,7 @@ game_scenario(bucket "200 4 2 2" fixture)
 game_scenario(resume_saved_level "200 6 2 2" fixture)
 game_scenario(complete_level_5 "200 5 2 2" fixture)
 game_scenario(complete_level_10 "200 10 2 2" fixture)
+game_scenario(doubled_claim_closed_early "200 10 2 2" fixture)
 game_scenario(complete_level_11 "200 11 2 2" fixture)
 game_scenario(complete_level_15 "200 15 2 2" fixture)
 game_scenario(end_of_content "200 16 2 2" fixture)
@@ -41,6 +42,22 @@ game_scenario(keyboard_level "200 4 2 2" fixture)
 game_scenario(keyboard_focus "200 4 2 2" fixture)
 game_scenario(keyboard_no_levels "" broken)
 game_scenario(optimized_economy "200 4 0 0" fixture [[{"iap_optimized": 1}]])
+
+# Ads, on a catalogue of 30 quick levels: when interstitials show, the banner
+# and its room, reloads after failures, the app-open return, the coin videos
+# and their daily cap, ad removal.
+game_scenario(ads_interstitial_levels "200 11 2 2" ads)
+game_scenario(ads_long_play "200 22 2 2" ads)
+game_scenario(ads_long_play_slow "200 23 2 2" ads)
+game_scenario(ads_premium "200 15 2 2" ads)
+game_scenario(ads_app_open "200 13 2 2" ads [[{"enters_foreground_inters": 1}]])
+game_scenario(ads_video_cap "200 13 2 2" ads)
+game_scenario(ads_video_turkish "200 13 2 2" ads)
+game_scenario(ads_shop_video "200 13 2 2" ads)
+game_scenario(ads_reload_never "200 12 2 2" ads)
+game_scenario(ads_reload_once "200 12 2 2" ads)
+game_scenario(ads_display_fail "200 11 2 2" ads ""
+  "Interstitial failed to display with error code: DisplayFailed")
 
 # The soak: levels 1 to 500 of the shipped English catalogue by the bot, in
 # ten shards of 50 that run in parallel, each on a fresh data folder whose
