@@ -83,12 +83,13 @@ void AdsPart::RegisterHandlers(shell::ButtonBinder& binder) {
   binder.AddIndexed("watchVideoButtonClick", [this](int purpose) { watchVideoButtonClick(purpose); });
   binder.Add("HouseAdCloseButtonClick", [this] { HouseAdCloseButtonClick(); });
   // The coin videos are this part's own: the shop's offer and the game screen's button.
-  SetReward(kShopVideo, {.paid = [this] { PayCoinVideo(kShopVideo); }, .closedEarly = [this] {
-                           Page().HandleBackPress();
-                         }});
-  SetReward(kGameVideo, {.paid = [this] { PayCoinVideo(kGameVideo); }, .closedEarly = [this] {
-                           if (engine::Node* next = W("completeNextButton")) next->groupOpacity = 1;
-                         }});
+  SetReward(kShopVideo, {.paid = [this] { PayCoinVideo(kShopVideo); },
+                         .closedEarly = [this] { Page().HandleBackPress(); }});
+  SetReward(kGameVideo, {.paid = [this] { PayCoinVideo(kGameVideo); },
+                         .closedEarly =
+                             [this] {
+                               if (engine::Node* next = W("completeNextButton")) next->groupOpacity = 1;
+                             }});
 }
 
 void AdsPart::SetReward(int videopage, Reward reward) {
@@ -229,7 +230,8 @@ void AdsPart::OnRewardedLoaded(std::string_view /*unitId*/, const services::AdIn
 }
 
 void AdsPart::OfferVideoButton() {
-  const progress::VideoButtonOffer offer = progress::OfferVideoButton(Language(), state_.watchedRewardedCount);
+  const progress::VideoButtonOffer offer =
+      progress::OfferVideoButton(Language(), state_.watchedRewardedCount);
   if (!offer.offered) return;
   engine::Node* button = W("gamePageWatchVideoButton");
   if (button == nullptr) return;
@@ -273,7 +275,8 @@ void AdsPart::OnInterstitialHidden(std::string_view /*unitId*/, const services::
 
 void AdsPart::OnInterstitialDisplayFailed(std::string_view /*unitId*/, const services::AdError& error,
                                           const services::AdInfo& /*info*/) {
-  Log("Interstitial failed to display with error code: " + std::string(services::AdErrorCodeName(error.code)));
+  Log("Interstitial failed to display with error code: " +
+      std::string(services::AdErrorCodeName(error.code)));
   InterstitialEnded(false);
 }
 
@@ -449,8 +452,9 @@ void AdsPart::AddState(engine::JsonObjectWriter& json) const {
   }
   json.Add("admob_yukseklik", static_cast<int>(std::lround(admob_yukseklik_)))
       .Add("banner", stage != nullptr && stage->BannerVisible(units::kBannerAdUnitId))
-      .Add("banner_refresh", stage != nullptr ? stage->BannerParameter(units::kBannerAdUnitId, "ad_refresh_seconds")
-                                              : std::string())
+      .Add("banner_refresh", stage != nullptr
+                                 ? stage->BannerParameter(units::kBannerAdUnitId, "ad_refresh_seconds")
+                                 : std::string())
       .Add("ad", shown)
       .Add("banner_requests", state_.bannerRequests)
       .Add("inters_requests", state_.interstitialRequests)

@@ -52,16 +52,15 @@ class AdsPart final : public GamePart, public services::AdListener {
       // the game screen's video button, its coins, the shop's video offer
       "gamePageWatchVideoShine", "gamePageWatchVideoCounterPanel", "gamePageWatchVideoCounterText",
       "gamePageVideoCoinPanel", "gamePageVideoCoinText", "watchVideoPanel", "watchVideoText",
-      "shopPagewatchVideoButton",
-      "shopPagewatchVideoText", "watchVideoCloseButton", "backButton", "completeNextButton", "successPanel",
-      "gamePanel", "shopPage", "settingsPanel", "homePanel", "dailyPuzzlePanel", "claimCollectx2Button",
-      "giftCollectx2Button",
+      "shopPagewatchVideoButton", "shopPagewatchVideoText", "watchVideoCloseButton", "backButton",
+      "completeNextButton", "successPanel", "gamePanel", "shopPage", "settingsPanel", "homePanel",
+      "dailyPuzzlePanel", "claimCollectx2Button", "giftCollectx2Button",
       // the loading panel before an app-open interstitial
       "splashPanel", "splashPanelFill",
       // house ads
       "houseAdCard", "houseAdPicture", "houseAdAppName", "houseAdFeatureIcon", "houseAdFeatureText",
-      "houseAdProgress", "houseAdProgressFill", "houseAdCountdownText", "houseAdCloseButton",
-      "houseAdBanner", "houseAdBannerIcon", "houseAdBannerText"};
+      "houseAdProgress", "houseAdProgressFill", "houseAdCountdownText", "houseAdCloseButton", "houseAdBanner",
+      "houseAdBannerIcon", "houseAdBannerText"};
 
   explicit AdsPart(PartContext context);
   ~AdsPart() override;

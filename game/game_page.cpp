@@ -152,7 +152,8 @@ void GamePage::Update() {
     if (flow_.loadPlayType == "daily") {
       StartTask(completion_->DialogSuccessDailyPuzzle(0.2f));
     } else {
-      StartTask(completion_->DialogSuccess(progress::DialogDelayAfterAd(!words_.bulunan_kelimelerList.empty())));
+      StartTask(
+          completion_->DialogSuccess(progress::DialogDelayAfterAd(!words_.bulunan_kelimelerList.empty())));
     }
   }
   // 4. Idle nudge.

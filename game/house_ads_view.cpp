@@ -77,9 +77,9 @@ void AdsPart::DrawHouseAds() {
     fill->image.fillAmount = static_cast<float>(1 - card->secondsLeft / card->seconds);
   const std::string left = std::to_string(static_cast<int>(std::ceil(card->secondsLeft)));
   std::string countdown;
-  if (rewarded) {
-    countdown = card->paid ? Text(keys::kCompletelower) : Text(keys::kWatchVideo) + " " + left;
-  } else if (!card->closable) {
+  if (rewarded && card->paid) {
+    countdown = Text(keys::kCompletelower);
+  } else if (!card->closable || rewarded) {
     countdown = left;
   }
   SetText(W("houseAdCountdownText"), countdown);

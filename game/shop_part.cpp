@@ -16,8 +16,8 @@ bool ShopPart::OnBackKey() {
   // With a rewarded video ready, navigation offers it before the shop closes,
   // and closes the offer with the shop.
   const engine::Node* offer = W("watchVideoPanel");
-  if (offer != nullptr && (offer->Active() || (Page().Ads().AdServiceInitialized() &&
-                                               Page().Ads().RewardedVideoReady()))) {
+  if (offer != nullptr &&
+      (offer->Active() || (Page().Ads().AdServiceInitialized() && Page().Ads().RewardedVideoReady()))) {
     Page().Navigation()->HandleBackPress();
     return true;
   }

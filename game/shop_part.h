@@ -12,8 +12,8 @@ namespace pelorine::game {
 
 class ShopPart final : public GamePart {
  public:
-  static constexpr std::string_view kWidgets[] = {"shopPage", "shopButton", "shopCloseButton", "watchVideoPanel",
-                                                  "shopTitleText"};
+  static constexpr std::string_view kWidgets[] = {"shopPage", "shopButton", "shopCloseButton",
+                                                  "watchVideoPanel", "shopTitleText"};
 
   explicit ShopPart(PartContext context) : GamePart(context) {}
 

@@ -23,7 +23,8 @@ EndOfLevel EndOfLevelStep(const LevelEnd& end) {
   if (end.totallevel < end.savedLevel) return EndOfLevel::kEndOfContent;
   if (end.premium) return EndOfLevel::kDialog;
   const std::int32_t L = end.level;
-  if (std::find(admob_array.begin(), admob_array.end(), L) != admob_array.end()) return EndOfLevel::kInterstitial;
+  if (std::find(admob_array.begin(), admob_array.end(), L) != admob_array.end())
+    return EndOfLevel::kInterstitial;
   if (L > 20 && (L % 2 == 0 || end.arareklam == 1)) return EndOfLevel::kInterstitial;
   return EndOfLevel::kDialog;
 }

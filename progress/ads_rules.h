@@ -69,8 +69,8 @@ struct AppReturn {
 
 struct VideoButtonOffer {
   bool offered = false;
-  bool counter = false;      // the counter panel is shown
-  std::string counterText;   // videos left today
+  bool counter = false;     // the counter panel is shown
+  std::string counterText;  // videos left today
 };
 [[nodiscard]] VideoButtonOffer OfferVideoButton(std::string_view language, int watchedRewardedCount);
 

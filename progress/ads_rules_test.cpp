@@ -13,15 +13,19 @@ TEST(AdsRulesTest, EndOfLevelChoosesTheInterstitialByLevel) {
     EndOfLevel step;
   };
   const Case cases[] = {
-      {10, 0, EndOfLevel::kDialog},        {11, 0, EndOfLevel::kInterstitial}, {12, 0, EndOfLevel::kDialog},
-      {13, 0, EndOfLevel::kDialog},        {14, 0, EndOfLevel::kDialog},       {15, 0, EndOfLevel::kInterstitial},
-      {16, 0, EndOfLevel::kDialog},        {17, 0, EndOfLevel::kDialog},       {18, 0, EndOfLevel::kInterstitial},
-      {19, 0, EndOfLevel::kDialog},        {20, 0, EndOfLevel::kDialog},       {20, 1, EndOfLevel::kDialog},
-      {21, 0, EndOfLevel::kDialog},        {22, 0, EndOfLevel::kInterstitial}, {23, 0, EndOfLevel::kDialog},
-      {23, 1, EndOfLevel::kInterstitial},  {24, 0, EndOfLevel::kInterstitial},
+      {10, 0, EndOfLevel::kDialog},       {11, 0, EndOfLevel::kInterstitial},
+      {12, 0, EndOfLevel::kDialog},       {13, 0, EndOfLevel::kDialog},
+      {14, 0, EndOfLevel::kDialog},       {15, 0, EndOfLevel::kInterstitial},
+      {16, 0, EndOfLevel::kDialog},       {17, 0, EndOfLevel::kDialog},
+      {18, 0, EndOfLevel::kInterstitial}, {19, 0, EndOfLevel::kDialog},
+      {20, 0, EndOfLevel::kDialog},       {20, 1, EndOfLevel::kDialog},
+      {21, 0, EndOfLevel::kDialog},       {22, 0, EndOfLevel::kInterstitial},
+      {23, 0, EndOfLevel::kDialog},       {23, 1, EndOfLevel::kInterstitial},
+      {24, 0, EndOfLevel::kInterstitial},
   };
   for (const Case& c : cases) {
-    const LevelEnd end{.level = c.level, .savedLevel = c.level + 1, .totallevel = 500, .arareklam = c.arareklam};
+    const LevelEnd end{
+        .level = c.level, .savedLevel = c.level + 1, .totallevel = 500, .arareklam = c.arareklam};
     EXPECT_EQ(EndOfLevelStep(end), c.step) << "level " << c.level << " arareklam " << c.arareklam;
     LevelEnd premium = end;
     premium.premium = true;
@@ -47,9 +51,9 @@ TEST(AdsRulesTest, LevelStartRequestsAnInterstitialOnlyWhenNoneIsHeld) {
     bool request;
   };
   const Case cases[] = {
-      {10, false, 0, 0, false}, {11, false, 0, 0, true},  {11, false, 1, 1, false},
-      {12, false, 0, 0, false}, {18, false, 0, 0, true},  {21, false, 1, 0, true},  // odd above 20: a fresh one
-      {22, false, 1, 1, false},  // the one loaded for level 21 serves 22
+      {10, false, 0, 0, false}, {11, false, 0, 0, true}, {11, false, 1, 1, false}, {12, false, 0, 0, false},
+      {18, false, 0, 0, true},  {21, false, 1, 0, true},  // odd above 20: a fresh one
+      {22, false, 1, 1, false},                           // the one loaded for level 21 serves 22
       {22, false, 0, 0, true},  {5, true, 1, 0, true},    // a daily puzzle always asks
   };
   for (const Case& c : cases) {
@@ -73,7 +77,8 @@ TEST(AdsRulesTest, LongPlayAndTheInterstitialKeptForTheNextLevel) {
 }
 
 TEST(AdsRulesTest, AppOpenNeedsEveryCondition) {
-  const AppReturn due{.remoteFlag = 1, .userlevelno = 30, .awaySeconds = 130, .initialized = true, .ready = true};
+  const AppReturn due{
+      .remoteFlag = 1, .userlevelno = 30, .awaySeconds = 130, .initialized = true, .ready = true};
   EXPECT_TRUE(ShowsAppOpen(due));
   auto with = [&](auto change) {
     AppReturn r = due;
@@ -98,8 +103,8 @@ TEST(AdsRulesTest, VideoButtonCountsDownOnlyForCappedLanguages) {
     const char* counter;  // null: no counter panel
   };
   const Case cases[] = {
-      {"en", 0, true, "6"},   {"en", 5, true, "1"},    {"en", 6, false, nullptr}, {"ja", 9, false, nullptr},
-      {"ko", 2, true, "4"},   {"tr", 0, true, nullptr}, {"tr", 6, true, nullptr},  {"ru", 40, true, nullptr},
+      {"en", 0, true, "6"}, {"en", 5, true, "1"},     {"en", 6, false, nullptr}, {"ja", 9, false, nullptr},
+      {"ko", 2, true, "4"}, {"tr", 0, true, nullptr}, {"tr", 6, true, nullptr},  {"ru", 40, true, nullptr},
   };
   for (const Case& c : cases) {
     const VideoButtonOffer offer = OfferVideoButton(c.language, c.watched);

@@ -84,11 +84,11 @@ class AdListener {
 struct AdCard {
   AdFormat format = AdFormat::kInterstitial;  // interstitial (both units) or rewarded
   std::string unitId;
-  int creative = 0;          // which of the game's own features it advertises, counting up
-  double seconds = 0;        // the whole countdown
-  double secondsLeft = 0;    // 0 once it has run out
-  bool closable = false;     // an interstitial after its countdown; a rewarded card always
-  bool paid = false;         // a rewarded card whose countdown ran out
+  int creative = 0;        // which of the game's own features it advertises, counting up
+  double seconds = 0;      // the whole countdown
+  double secondsLeft = 0;  // 0 once it has run out
+  bool closable = false;   // an interstitial after its countdown; a rewarded card always
+  bool paid = false;       // a rewarded card whose countdown ran out
 };
 
 class AdStage {

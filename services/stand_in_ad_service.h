@@ -81,7 +81,9 @@ class StandInAdService final : public AdService, public AdStage {
   void CreateBanner(std::string_view unitId, BannerPosition position) override;
   void ShowBanner(std::string_view unitId) override;
   void HideBanner(std::string_view unitId) override;
-  AdStage* Stage() override { return settings_.closing == StandInAdSettings::Closing::kCard ? this : nullptr; }
+  AdStage* Stage() override {
+    return settings_.closing == StandInAdSettings::Closing::kCard ? this : nullptr;
+  }
 
   // AdStage: the card and banner the game draws.
   [[nodiscard]] const AdCard* Card() const override { return card_ ? &*card_ : nullptr; }

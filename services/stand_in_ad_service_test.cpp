@@ -264,9 +264,9 @@ TEST_F(StandInAdServiceTest, CardsCountDownAndRewardedOnesPayOnlyAtTheEnd) {
   stage->Advance(9);
   EXPECT_TRUE(stage->CloseCard());
   callbacks_.RunPending();
-  EXPECT_THAT(listener_.events, ElementsAre("inter shown i", "revenue i House INTER 0.000000", "inter hidden i",
-                                            "rewarded shown r", "revenue r House REWARDED 0.000000",
-                                            "rewarded hidden r"));
+  EXPECT_THAT(listener_.events,
+              ElementsAre("inter shown i", "revenue i House INTER 0.000000", "inter hidden i",
+                          "rewarded shown r", "revenue r House REWARDED 0.000000", "rewarded hidden r"));
   listener_.events.clear();
 
   // Run to its end: paid once, then closed by the player or the caller.
@@ -278,9 +278,9 @@ TEST_F(StandInAdServiceTest, CardsCountDownAndRewardedOnesPayOnlyAtTheEnd) {
   EXPECT_TRUE(stage->Card()->paid);
   EXPECT_TRUE(ads->FinishAd(StandInAdService::Outcome::kRewarded));
   callbacks_.RunPending();
-  EXPECT_THAT(listener_.events, ElementsAre("rewarded loaded r", "rewarded shown r",
-                                            "revenue r House REWARDED 0.000000", "reward r",
-                                            "rewarded hidden r"));
+  EXPECT_THAT(listener_.events,
+              ElementsAre("rewarded loaded r", "rewarded shown r", "revenue r House REWARDED 0.000000",
+                          "reward r", "rewarded hidden r"));
 }
 
 TEST_F(StandInAdServiceTest, EveryNthLoadOfAFormatFills) {
@@ -304,11 +304,10 @@ TEST_F(StandInAdServiceTest, TabletFromTheScreensShortSide) {
     bool tablet;
   };
   const Case cases[] = {
-      {1080, 2340, 420, false},  // a phone: 411 dp
-      {1600, 2560, 320, true},   // a 10-inch tablet: 800 dp
-      {600, 1024, 160, true},    // exactly 600 dp
-      {599, 1024, 160, false},
-      {2340, 1080, 420, false},  // landscape phone: the short side still counts
+      {1080, 2340, 420, false},                            // a phone: 411 dp
+      {1600, 2560, 320, true},                             // a 10-inch tablet: 800 dp
+      {600, 1024, 160, true},                              // exactly 600 dp
+      {599, 1024, 160, false},  {2340, 1080, 420, false},  // landscape phone: the short side still counts
   };
   auto ads = Make();
   for (const Case& c : cases) {
