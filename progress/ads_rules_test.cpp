@@ -45,16 +45,16 @@ TEST(AdsRulesTest, EndOfLevelForDailyPuzzlesAndTheLastLevel) {
 TEST(AdsRulesTest, LevelStartRequestsAnInterstitialOnlyWhenNoneIsHeld) {
   struct Case {
     std::int32_t level;
-    bool daily;
-    int held;
+    int held;  // weHaveInters before
     int weHaveInters;
+    bool daily;
     bool request;
   };
   const Case cases[] = {
-      {10, false, 0, 0, false}, {11, false, 0, 0, true}, {11, false, 1, 1, false}, {12, false, 0, 0, false},
-      {18, false, 0, 0, true},  {21, false, 1, 0, true},  // odd above 20: a fresh one
-      {22, false, 1, 1, false},                           // the one loaded for level 21 serves 22
-      {22, false, 0, 0, true},  {5, true, 1, 0, true},    // a daily puzzle always asks
+      {10, 0, 0, false, false}, {11, 0, 0, false, true}, {11, 1, 1, false, false}, {12, 0, 0, false, false},
+      {18, 0, 0, false, true},  {21, 1, 0, false, true},  // odd above 20: a fresh one
+      {22, 1, 1, false, false},                           // the one loaded for level 21 serves 22
+      {22, 0, 0, false, true},  {5, 1, 0, true, true},    // a daily puzzle always asks
   };
   for (const Case& c : cases) {
     const auto out = InterstitialAtLevelStart(c.level, c.daily, c.held);
