@@ -23,12 +23,9 @@ void Show(engine::Node* node, bool shown) {
   if (node != nullptr) node->SetActive(shown);
 }
 
-struct Addition {
-  std::string_view templateName, node, parent;  // parent "" is the canvas
-};
-// Widgets of this part that the scene does not hold, added on the first
-// start; the card, banner and loading panel last, so they cover the rest.
-constexpr Addition kAdditions[] = {
+// Widgets of this part from shared templates unless the scene has its own;
+// the card, banner and loading panel last, so they cover the rest.
+constexpr shell::TemplateAddition kAdditions[] = {
     {"adsGameVideo", "gamePageWatchVideoButton", "gamePanel"},
     {"adsGameVideoCoins", "gamePageVideoCoinPanel", "gamePanel"},
     {"adsShopVideo", "watchVideoPanel", "shopPage"},
@@ -63,15 +60,7 @@ bool AdsPart::IsTablet() const { return AdServiceInitialized() && Service()->IsT
 bool AdsPart::Premium() const { return Save().getPurchasePremium() == 1; }
 
 void AdsPart::CreateWidgets() {
-  const auto& roots = Engine().SceneRoot().Children();
-  if (roots.empty()) return;
-  for (const Addition& a : kAdditions) {
-    if (Engine().FindNode(a.node) != nullptr) continue;
-    engine::Node* parent = a.parent.empty() ? roots.front().get() : Engine().FindNode(a.parent);
-    if (parent == nullptr) continue;
-    if (auto added = Engine().Instantiate(a.templateName, *parent); !added && Services().log)
-      Services().log->Error(added.error().message);
-  }
+  shell::AddMissingWidgets(Engine(), kAdditions, Services().log.get());
   if (engine::Node* offer = W("watchVideoText")) offer->SetText(Text(texts::text_keys::kWatchVideo));
   if (engine::Node* watch = W("shopPagewatchVideoText")) watch->SetText(Text(texts::text_keys::kWatch));
 }
@@ -138,20 +127,21 @@ void AdsPart::LoadRewardedAd() {
   }
 }
 
-engine::Task AdsPart::LoadInterstitialDelayed() {
-  if (state_.isRequestingInterstitialDelayed) co_return;
-  state_.isRequestingInterstitialDelayed = true;
+// One delayed reload of a kind at a time: `pending` marks it.
+engine::Task AdsPart::LoadDelayed(bool& pending, void (AdsPart::*request)()) {
+  if (pending) co_return;
+  pending = true;
   co_await engine::Wait(progress::kReloadDelaySeconds);
-  RequestInterstitial();
-  state_.isRequestingInterstitialDelayed = false;
+  (this->*request)();
+  pending = false;
+}
+
+engine::Task AdsPart::LoadInterstitialDelayed() {
+  return LoadDelayed(state_.isRequestingInterstitialDelayed, &AdsPart::RequestInterstitial);
 }
 
 engine::Task AdsPart::LoadRewardedDelayed() {
-  if (state_.isRequestingRewardedDelayed) co_return;
-  state_.isRequestingRewardedDelayed = true;
-  co_await engine::Wait(progress::kReloadDelaySeconds);
-  RequestRewardedVideo();
-  state_.isRequestingRewardedDelayed = false;
+  return LoadDelayed(state_.isRequestingRewardedDelayed, &AdsPart::RequestRewardedVideo);
 }
 
 // Both interstitial units share this: a failed app-open load comes back as a regular one.

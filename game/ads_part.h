@@ -129,6 +129,7 @@ class AdsPart final : public GamePart, public services::AdListener {
   void PayCoinVideo(int videopage);
   void InterstitialEnded(bool closed);
   engine::Task ShowInterstitialAfterWait();
+  engine::Task LoadDelayed(bool& pending, void (AdsPart::*request)());
   engine::Task LoadInterstitialDelayed();
   engine::Task LoadRewardedDelayed();
   engine::Task ShowAppOpenAfterLoading();
