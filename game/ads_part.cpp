@@ -1,6 +1,7 @@
 // When ads are loaded and shown, and what rewarded videos pay.
 #include "game/ads_part.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -85,6 +86,14 @@ void AdsPart::SetReward(int videopage, Reward reward) {
   if (!rewards_.emplace(videopage, std::move(reward)).second) {
     throw std::logic_error("two owners for the reward of video purpose " + std::to_string(videopage));
   }
+}
+
+// The amount is a numeric text of the base table, the same in every language.
+int AdsPart::ShopVideoCoins() const {
+  const std::string text = Text(texts::text_keys::kShopVideoCoin);
+  int coins = 0;
+  std::from_chars(text.data(), text.data() + text.size(), coins);
+  return coins;
 }
 
 void AdsPart::OnLevelStart() {
@@ -229,7 +238,7 @@ void AdsPart::OfferVideoButton() {
     button->SetActive(true);
     if (engine::Node* shine = W("gamePageWatchVideoShine")) RotateBy(*shine, 1800, 100).SetLoops(50);
   }
-  state_.coinwillearn = std::stoi(Text(texts::text_keys::kShopVideoCoin));
+  state_.coinwillearn = ShopVideoCoins();
   Show(W("gamePageWatchVideoCounterPanel"), offer.counter);
   if (engine::Node* counter = W("gamePageWatchVideoCounterText")) counter->SetText(offer.counterText);
 }
@@ -371,7 +380,7 @@ void AdsPart::OnRewardedReceivedReward(std::string_view /*unitId*/, const servic
 
 // The shop's offer and the game screen's button pay `coinwillearn` coins.
 void AdsPart::PayCoinVideo(int videopage) {
-  if (state_.coinwillearn == 0) state_.coinwillearn = std::stoi(Text(texts::text_keys::kShopVideoCoin));
+  if (state_.coinwillearn == 0) state_.coinwillearn = ShopVideoCoins();
   const int coins = state_.coinwillearn;
   Logged(Save().updateUserCoin(coins, Language()));
   engine::Node* from = W(videopage == kShopVideo ? "shopPagewatchVideoButton" : "gamePageVideoCoinPanel");

@@ -69,6 +69,8 @@ class AdsPart final : public GamePart, public services::AdListener {
 
   void RegisterHandlers(shell::ButtonBinder& binder) override;
   void OnLevelStart() override;
+  // A house ad on screen takes the back key, as a full-screen ad would.
+  bool OnBackKey() override;
   void Update() override;
   void AddState(engine::JsonObjectWriter& json) const override;
   [[nodiscard]] std::span<const std::string_view> WidgetNames() const override { return kWidgets; }
@@ -127,6 +129,7 @@ class AdsPart final : public GamePart, public services::AdListener {
   void OfferVideoButton();
   void CheckVideoButton();
   void PayCoinVideo(int videopage);
+  [[nodiscard]] int ShopVideoCoins() const;
   void InterstitialEnded(bool closed);
   engine::Task ShowInterstitialAfterWait();
   engine::Task LoadDelayed(bool& pending, void (AdsPart::*request)());

@@ -28,8 +28,9 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   shop_ = std::make_unique<ShopPart>(parts);
   keyboard_ = std::make_unique<KeyboardPart>(parts);
   ads_ = std::make_unique<AdsPart>(parts);
-  // Keys first: Escape drops a selection before it means back.
-  levelParts_ = {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), ads_.get()};
+  // Keys first: Escape drops a selection before it means back; then an ad on
+  // screen, which covers everything else.
+  levelParts_ = {keyboard_.get(), ads_.get(), boosters_.get(), completion_.get(), shop_.get()};
 }
 
 GamePage::~GamePage() = default;

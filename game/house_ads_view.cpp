@@ -87,6 +87,16 @@ void AdsPart::DrawHouseAds() {
     close->SetActive(card->closable);
 }
 
+// The key only: a step back the game takes itself (the shop closing after its
+// video paid) goes on under the card.
+bool AdsPart::OnBackKey() {
+  if (!Engine().Input().BackPressed()) return false;
+  services::AdStage* stage = Service() != nullptr ? Service()->Stage() : nullptr;
+  if (stage == nullptr || stage->Card() == nullptr) return false;
+  stage->CloseCard();  // only once it may be closed
+  return true;
+}
+
 void AdsPart::HouseAdCloseButtonClick() {
   PlaySound(1, "sounds/buttonSound");
   if (services::AdStage* stage = Service() != nullptr ? Service()->Stage() : nullptr) stage->CloseCard();
