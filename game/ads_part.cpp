@@ -101,6 +101,19 @@ void AdsPart::OnLevelStart() {
   Show(W("gamePageVideoCoinPanel"), false);
 }
 
+void AdsPart::SetBannerSpace(float height, float bottomOffset) {
+  admob_yukseklik_ = height;
+  for (const char* name : {"kovaPanel", "successPanel"}) {
+    engine::Node* panel = W(name);
+    if (panel == nullptr) continue;
+    const auto [home, inserted] = panelHomes_.try_emplace(name, panel->Size(), panel->anchoredPosition);
+    const auto [size, position] = home->second;
+    // The bottom edge moves up, the top stays.
+    panel->SetSize({size.x, size.y - bottomOffset});
+    panel->anchoredPosition = {position.x, position.y + bottomOffset * (1 - panel->pivot.y)};
+  }
+}
+
 // ---- Loading ----
 
 void AdsPart::RequestBanner() {

@@ -53,8 +53,8 @@ class AdsPart final : public GamePart, public services::AdListener {
       "gamePageWatchVideoShine", "gamePageWatchVideoCounterPanel", "gamePageWatchVideoCounterText",
       "gamePageVideoCoinPanel", "gamePageVideoCoinText", "watchVideoPanel", "watchVideoText",
       "shopPagewatchVideoButton", "shopPagewatchVideoText", "watchVideoCloseButton", "backButton",
-      "completeNextButton", "successPanel", "gamePanel", "shopPage", "settingsPanel", "homePanel",
-      "dailyPuzzlePanel", "claimCollectx2Button", "giftCollectx2Button",
+      "completeNextButton", "successPanel", "kovaPanel", "gamePanel", "shopPage", "settingsPanel",
+      "homePanel", "dailyPuzzlePanel", "claimCollectx2Button", "giftCollectx2Button",
       // the loading panel before an app-open interstitial
       "splashPanel", "splashPanelFill",
       // house ads
@@ -89,8 +89,9 @@ class AdsPart final : public GamePart, public services::AdListener {
   // Height kept free for the banner at the bottom of the grid and of
   // full-screen panels; 0 while no banner is shown.
   [[nodiscard]] float admob_yukseklik() const { return admob_yukseklik_; }
-  // The level set-up's banner space, from the cell sizing.
-  void SetBannerSpace(float height) { admob_yukseklik_ = height; }
+  // The level set-up's banner space, from the cell sizing: the banner's
+  // height, and the room the bucket and success panels keep at their bottom.
+  void SetBannerSpace(float height, float bottomOffset);
   [[nodiscard]] bool AdServiceInitialized() const;
   [[nodiscard]] bool IsTablet() const;
   [[nodiscard]] bool Premium() const;
@@ -145,6 +146,8 @@ class AdsPart final : public GamePart, public services::AdListener {
   float admob_yukseklik_ = 0;
   float videoCheckTime_ = 0;
   std::map<int, Reward> rewards_;
+  // The bucket and success panels' own size and place, before any banner room.
+  std::map<std::string, std::pair<engine::Vec2, engine::Vec2>, std::less<>> panelHomes_;
 };
 
 }  // namespace pelorine::game

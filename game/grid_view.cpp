@@ -31,7 +31,7 @@ void GamePage::ApplyCellSizing() {
   in.isTablet = ads_->IsTablet();
   in.adsOff = !progress::AdsOn(ads_->Premium(), flow_.userlevelno);
   gridView_.sizing = core::ComputeCellSizing(in);
-  ads_->SetBannerSpace(gridView_.sizing.admob_yukseklik);
+  ads_->SetBannerSpace(gridView_.sizing.admob_yukseklik, gridView_.sizing.bottomOffset);
   const core::CellSizing& s = gridView_.sizing;
   gridView_.buttonwidth = s.buttonwidth;
   if (engine::Node* panel = W("letterPanel")) {
