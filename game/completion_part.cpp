@@ -32,15 +32,7 @@ void CompletionPart::RegisterHandlers(shell::ButtonBinder& binder) {
   binder.Add("PlaceholderContinueButtonClick", [this] { ClosePlaceholderPanel(); });
   // The doubled claim is a rewarded video: a finished one doubles the claim
   // the player then collects; one closed early leaves the single claim.
-  Page().Ads().SetReward(AdsPart::kClaimVideo, {.paid =
-                                                    [this] {
-                                                      state_.claimButtonType = "claimx2";
-                                                      const int doubled =
-                                                          progress::ClaimAmount(true, Page().iapOptimized());
-                                                      if (engine::Node* amount = W("coinAmountText"))
-                                                        amount->SetText("+" + std::to_string(doubled));
-                                                      ShowPlainClaimAtMidpoint();
-                                                    },
+  Page().Ads().SetReward(AdsPart::kClaimVideo, {.paid = [this] { ArmDoubledClaim(); },
                                                 .closedEarly = [this] { ShowPlainClaimAtMidpoint(); }});
 }
 
@@ -93,6 +85,13 @@ void CompletionPart::ClaimCollectButtonClick() {
       back->image.sprite = "city/" + core::CityList::getCityImage(saved);
     PlaySound(1, "sounds/changeBackgroundSound");
   }
+}
+
+void CompletionPart::ArmDoubledClaim() {
+  state_.claimButtonType = "claimx2";
+  const int doubled = progress::ClaimAmount(true, Page().iapOptimized());
+  if (engine::Node* amount = W("coinAmountText")) amount->SetText("+" + std::to_string(doubled));
+  ShowPlainClaimAtMidpoint();
 }
 
 // The plain claim, opaque, halfway between where the two claim buttons stand.

@@ -77,6 +77,7 @@ class CompletionPart final : public GamePart {
   void ShowReward(bool coins, std::int32_t L, bool early, std::int32_t next);
   void ShowQuote();
   void PlaySuccess();
+  void ArmDoubledClaim();
   void ShowPlainClaimAtMidpoint();
 
   // Panels of later parts stand in for the gift, rate-us, share, welcome,
