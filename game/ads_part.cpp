@@ -182,7 +182,9 @@ void AdsPart::HideBanner() {
 
 void AdsPart::OnBannerLoaded(std::string_view /*unitId*/, const services::AdInfo& /*info*/) {
   Log("Banner ad loaded");
-  if (state_.isBannerShowing != 0) return;
+  // Only a banner this scene asked for: one asked for just before a language
+  // change reloads the scene may load in a scene without ads.
+  if (state_.isBannerShowing != 0 || Page().Navigation()->State().bannershow != 1) return;
   if (services::AdService* ads = Service()) ads->ShowBanner(units::kBannerAdUnitId);
   state_.isBannerShowing = 1;
 }

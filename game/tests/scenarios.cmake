@@ -56,6 +56,7 @@ game_scenario(ads_video_turkish "200 13 2 2" ads)
 game_scenario(ads_shop_video "200 13 2 2" ads)
 game_scenario(ads_reload_never "200 12 2 2" ads)
 game_scenario(ads_reload_once "200 12 2 2" ads)
+game_scenario(ads_language_change "200 12 2 2" ads)
 game_scenario(ads_display_fail "200 11 2 2" ads ""
   "Interstitial failed to display with error code: DisplayFailed")
 
