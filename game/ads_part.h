@@ -47,20 +47,22 @@ class AdsPart final : public GamePart, public services::AdListener {
   };
 
   static constexpr std::string_view kWidgets[] = {
-      // the video buttons a video start hides
-      "gamePageWatchVideoButton", "dailyPuzzleWatchButton",
       // the game screen's video button, its coins, the shop's video offer
-      "gamePageWatchVideoShine", "gamePageWatchVideoCounterPanel", "gamePageWatchVideoCounterText",
-      "gamePageVideoCoinPanel", "gamePageVideoCoinText", "watchVideoPanel", "watchVideoText",
-      "shopPagewatchVideoButton", "shopPagewatchVideoText", "watchVideoCloseButton", "backButton",
-      "completeNextButton", "successPanel", "kovaPanel", "gamePanel", "shopPage", "settingsPanel",
-      "homePanel", "dailyPuzzlePanel", "claimCollectx2Button", "giftCollectx2Button",
+      "gamePageWatchVideoButton", "gamePageWatchVideoShine", "gamePageWatchVideoCounterPanel",
+      "gamePageWatchVideoCounterText", "gamePageVideoCoinPanel", "gamePageVideoCoinText", "watchVideoPanel",
+      "watchVideoText", "shopPagewatchVideoButton", "shopPagewatchVideoText", "watchVideoCloseButton",
+      "backButton", "completeNextButton", "successPanel", "kovaPanel", "gamePanel", "shopPage",
+      "settingsPanel", "homePanel", "dailyPuzzlePanel", "claimCollectx2Button",
       // the loading panel before an app-open interstitial
       "splashPanel", "splashPanelFill",
       // house ads
       "houseAdCard", "houseAdPicture", "houseAdAppName", "houseAdFeatureIcon", "houseAdFeatureText",
       "houseAdProgress", "houseAdProgressFill", "houseAdCountdownText", "houseAdCloseButton", "houseAdBanner",
       "houseAdBannerIcon", "houseAdBannerText"};
+
+  // Buttons of the daily puzzle and the gift panel, which this part hides or
+  // shrinks while their video runs; it does without them until they exist.
+  static constexpr std::string_view kLaterWidgets[] = {"dailyPuzzleWatchButton", "giftCollectx2Button"};
 
   explicit AdsPart(PartContext context);
   ~AdsPart() override;

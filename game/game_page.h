@@ -113,8 +113,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   // Home, settings, languages and the back key.
   [[nodiscard]] shell::HomeNavigation* Navigation() const { return nav_.get(); }
   // Every part, for the sweeps of tests.
-  [[nodiscard]] std::array<const shell::ScenePart*, 5> Parts() const {
-    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), nav_.get()};
+  [[nodiscard]] std::array<const shell::ScenePart*, 6> Parts() const {
+    return {keyboard_.get(), boosters_.get(), completion_.get(), shop_.get(), ads_.get(), nav_.get()};
   }
   // Every button of the scene, bound once by the naming rule at start.
   [[nodiscard]] const shell::ButtonBinder::Outcome& Bindings() const { return bindings_; }
