@@ -283,22 +283,25 @@ void AdsPart::AfterLevelNext(std::int32_t level, bool currentLevel, int ararekla
   if (progress::KeepsInterstitialForNext(level, currentLevel, arareklam)) state_.weHaveInters = 1;
 }
 
-void AdsPart::OnInterstitialHidden(std::string_view /*unitId*/, const services::AdInfo& /*info*/) {
-  InterstitialEnded(true);
+void AdsPart::OnInterstitialHidden(std::string_view unitId, const services::AdInfo& /*info*/) {
+  InterstitialEnded(unitId, true);
 }
 
-void AdsPart::OnInterstitialDisplayFailed(std::string_view /*unitId*/, const services::AdError& error,
+void AdsPart::OnInterstitialDisplayFailed(std::string_view unitId, const services::AdError& error,
                                           const services::AdInfo& /*info*/) {
   Log("Interstitial failed to display with error code: " +
       std::string(services::AdErrorCodeName(error.code)));
-  InterstitialEnded(false);
+  InterstitialEnded(unitId, false);
 }
 
-void AdsPart::InterstitialEnded(bool closed) {
+void AdsPart::InterstitialEnded(std::string_view unitId, bool closed) {
   const engine::Node* success = W("successPanel");
   const bool dialogShown = success != nullptr && success->ActiveInHierarchy();
   const bool dailySolved = Page().Flow().loadPlayType == "daily" && Page().Words().kalanKelimeler.empty();
-  if (state_.intersforapplicationpause != 1 || dialogShown || dailySolved) {
+  // The flag marks the app-open ad on screen; a regular interstitial goes on to
+  // the dialog even when an app-open ad that failed to show left the flag set.
+  const bool appOpen = state_.intersforapplicationpause == 1 && unitId == units::kAppOpenAdUnitId;
+  if (!appOpen || dialogShown || dailySolved) {
     Page().AdClosed();
   } else if (closed) {
     state_.intersforapplicationpause = 0;

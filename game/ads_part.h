@@ -133,7 +133,7 @@ class AdsPart final : public GamePart, public services::AdListener {
   void CheckVideoButton();
   void PayCoinVideo(int videopage);
   [[nodiscard]] int ShopVideoCoins() const;
-  void InterstitialEnded(bool closed);
+  void InterstitialEnded(std::string_view unitId, bool closed);
   engine::Task ShowInterstitialAfterWait();
   engine::Task LoadDelayed(bool& pending, void (AdsPart::*request)());
   engine::Task LoadInterstitialDelayed();

@@ -148,9 +148,13 @@ void GamePage::Update() {
   if (GridTakesInput()) ControlTouchInput();
   // 2. The tutorial hand comes with the tutorial.
   // 3. An interstitial closed.
+  // A dialog already open (an app-open ad closed over it) is not started
+  // again: it would pay the level's bonus words twice.
   if (flow_.isAdClosed == 1) {
     flow_.isAdClosed = 0;
-    if (flow_.loadPlayType == "daily") {
+    if (completion_->State().dialogOpen) {
+      // it goes on as it was
+    } else if (flow_.loadPlayType == "daily") {
       StartTask(completion_->DialogSuccessDailyPuzzle(0.2f));
     } else {
       StartTask(
