@@ -77,6 +77,8 @@ bool Bot::Interactable(std::string_view name) const {
 
 // The button that moves the flow on from a dialog or the home panel, if any.
 std::string Bot::NextTap() const {
+  // A house ad is closed as soon as it lets the player.
+  if (Shown("houseAdCloseButton")) return "houseAdCloseButton";
   // An offer's pop-up is closed (it closes over half a second; no second tap meanwhile).
   for (const shop::OfferProduct& offer : shop::kOfferProducts) {
     const engine::Node* panel = engine_.FindNode(offer.popupPanel);
@@ -88,9 +90,12 @@ std::string Bot::NextTap() const {
   if (Shown("successSonPanel")) return "completeRestartButton";
   // The no-ads offer that opens over the no-ads level's grid.
   if (Interactable("noAdsContinueButton")) return "noAdsContinueButton";
-  if (Shown("claimPanel") && Shown("claimCollectButton") &&
-      engine_.FindNode("claimCollectButton")->interactable) {
-    return "claimCollectButton";
+  if (Shown("claimPanel")) {
+    if (Shown("claimCollectButton") && engine_.FindNode("claimCollectButton")->interactable)
+      return "claimCollectButton";
+    // While the doubling is offered the plain claim waits, transparent: the bot watches the video.
+    if (Shown("claimCollectx2Button") && engine_.FindNode("claimCollectx2Button")->interactable)
+      return "claimCollectx2Button";
   }
   if (Shown("successPanel") && Shown("completeNextButton")) return "completeNextButton";
   // The gifts: the middle box, then the plain collect; the other collects.
@@ -138,7 +143,10 @@ Status Bot::Play(int levels) {
       }
       continue;
     }
-    if (++idle > kStuckFrames) return Error{"autoplay: nothing to do for a minute of game time"};
+    if (++idle > kStuckFrames) {
+      return Error{"autoplay: nothing to do for a minute of game time; state " +
+                   (page != nullptr ? page->StateJson() : std::string()) + " after " + last_};
+    }
     if (auto s = Frames(1); !s) return s;
   }
   out_ << "autoplay: " << played << " levels played, " << moves_ << " moves, every check passed\n";

@@ -68,6 +68,9 @@ struct Options {
   int autoplayFrom = 1;            // the saved level the bot starts from
   std::optional<double> adsDelay;  // seconds until the ad stand-in is ready; none: never
   bool adsConsentRules = false;
+  bool adsFill = true;  // --ads-fill
+  int adsFillEvery = 0;
+  bool adsDisplayFail = false;
   int windowWidth = 540, windowHeight = 1170;  // the window's first size (QA: narrow and wide)
 };
 
@@ -84,7 +87,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   cli.add_option("--seed", o.seed, "Fix every random source");
   cli.add_option("--remote-config", o.remoteConfigFile, "JSON object of remote configuration values")
       ->check(CLI::ExistingFile);
-  cli.add_option("--store", o.storeFile, "Catalogue and prices of the local store (default: the data folder's store.json)");
+  cli.add_option("--store", o.storeFile,
+                 "Catalogue and prices of the local store (default: the data folder's store.json)");
   cli.add_option("--lang", o.language, "Device language for a first run (two letters)");
   cli.add_option("--autoplay", o.autoplay, "Play N levels by themselves")->check(CLI::NonNegativeNumber);
   cli.add_option("--autoplay-from", o.autoplayFrom, "Level the autoplay starts from (default 1)")
@@ -93,6 +97,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   cli.add_flag("--ads-consent-rules", o.adsConsentRules, "Consent rules apply to this player (ad stand-in)");
   cli.add_option("--cloud", o.cloudUrl, "Sync progress with pelorine-cloud at URL (http://HOST:PORT)");
   cli.add_option("--sign-in-token", o.signInToken, "Play signed in to Facebook with this test token");
+  std::string adsFill = "always";
+  cli.add_option("--ads-fill", adsFill, "Which ad loads succeed: always, never or every:N (ad stand-in)");
+  cli.add_flag("--ads-display-fail", o.adsDisplayFail, "Ready ads fail to show (ad stand-in)");
   std::string window;
   cli.add_option("--window", window, "First window size, WIDTHxHEIGHT (default 540x1170)");
   try {
@@ -126,6 +133,20 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
       Quit("--cloud: " + usable.error().message);
       return std::nullopt;
     }
+  }
+  if (adsFill == "never") {
+    o.adsFill = false;
+  } else if (adsFill.starts_with("every:")) {
+    char* end = nullptr;
+    const long n = std::strtol(adsFill.c_str() + 6, &end, 10);
+    if (adsFill.size() == 6 || *end != '\0' || n < 1 || n > 1000) {
+      Quit("--ads-fill wants always, never or every:N (N from 1 to 1000), not \"" + adsFill + "\"");
+      return std::nullopt;
+    }
+    o.adsFillEvery = static_cast<int>(n);
+  } else if (adsFill != "always") {
+    Quit("--ads-fill wants always, never or every:N, not \"" + adsFill + "\"");
+    return std::nullopt;
   }
   if (!window.empty()) {
     int w = 0, h = 0;
@@ -166,6 +187,11 @@ services::DesktopServices MakeServices(const Options& o, const engine::EngineCon
   serviceOptions.cloudUrl = o.cloudUrl;
   serviceOptions.signInToken = o.signInToken;
   serviceOptions.ads.consentRulesApply = o.adsConsentRules;
+  serviceOptions.ads.fill = o.adsFill;
+  serviceOptions.ads.fillEvery = o.adsFillEvery;
+  serviceOptions.ads.displayFails = o.adsDisplayFail;
+  // House ads are cards the game draws, closed by the player.
+  serviceOptions.ads.closing = services::StandInAdSettings::Closing::kCard;
   using AdInit = services::StandInAdSettings::Initialization;
   serviceOptions.ads.initialization = !o.adsDelay       ? AdInit::kNever
                                       : *o.adsDelay > 0 ? AdInit::kManual
@@ -249,6 +275,8 @@ int Run(int argc, char** argv) {
 
   engine::Engine engine(**backend, clock, controllers, std::move(config));
   running = &engine;
+  const engine::ScreenInfo screen = engine.Screen();
+  services.ads->SetScreen(screen.width, screen.height, screen.dpi);
   if (o.autoplay > 0) {
     owner = std::make_unique<app::UsersDbOwner>(engine, *services.context.log);
     if (auto loaded = owner->Load(engine.Config().deviceLanguage); !loaded)

@@ -162,9 +162,10 @@ TEST(OfferScene, Level14OffersAKitWithThreeDays) {
   const std::string text = game.TextOf(finder ? "finderKitLimitedTimeText" : "shuffleKitLimitedTimeText");
   // The countdown runs once the pop-up has grown: a moment under three days left.
   EXPECT_EQ(text, "LIMITED TIME: 3 Days 00 hr 00 min 00 sec");
-  // The pop-up covers the grid: a swipe over it spells nothing.
+  // The pop-up covers the grid: a swipe over it spells nothing. (The grid's
+  // top row lies under the pop-up's buy button since the banner lifted it.)
   const auto remaining = game.Page().Words().kalanKelimeler;
-  game.Run("swipe 0 2\nswipe 3 5\nwait 1\n");
+  game.Run("swipe 3 5\nswipe 6 8\nwait 1\n");
   EXPECT_EQ(game.Page().Words().kalanKelimeler, remaining);
   game.Run(std::string("tap ") + (finder ? "finderKitCloseButton" : "shuffKitCloseButton") +
            "\nwait 0.6\nexpect iapOfferPanel hidden\n");

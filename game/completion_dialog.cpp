@@ -207,9 +207,15 @@ void CompletionPart::ShowReward(bool coins, std::int32_t L, bool early, std::int
     panel->scale = {0, 0};
     ScaleTo(*panel, 1, coins ? 1.5f : 0.5f).SetDelay(1.5f);
   }
-  // No rewarded video yet: the plain claim alone, opaque.
-  Show(W("claimCollectx2Button"), false);
-  if (engine::Node* claimButton = W("claimCollectButton")) claimButton->groupOpacity = 1;
+  // With a video ready the doubling is offered and the plain claim waits,
+  // transparent, for the video's end; otherwise the plain claim alone.
+  const bool doubling = coins && Page().Ads().AdServiceInitialized() && Page().Ads().RewardedVideoReady();
+  Show(W("claimCollectx2Button"), doubling);
+  if (!doubling) {
+    ShowPlainClaimAtMidpoint();
+  } else if (engine::Node* plain = W("claimCollectButton")) {
+    plain->groupOpacity = 0;
+  }
 }
 
 void CompletionPart::ShowQuote() {

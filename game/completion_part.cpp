@@ -33,8 +33,8 @@ void CompletionPart::RegisterHandlers(shell::ButtonBinder& binder) {
   binder.Add("PlaceholderContinueButtonClick", [this] { ClosePlaceholderPanel(); });
   // The doubled claim is a rewarded video: a finished one doubles the claim
   // the player then collects; one closed early leaves the single claim.
-  Page().Ads().SetReward(AdsPart::kClaimVideo,
-                         {.paid = [this] { state_.claimButtonType = "claimx2"; }, .closedEarly = [] {}});
+  Page().Ads().SetReward(AdsPart::kClaimVideo, {.paid = [this] { ArmDoubledClaim(); },
+                                                .closedEarly = [this] { ShowPlainClaimAtMidpoint(); }});
 }
 
 void CompletionPart::OnLevelStart() {
@@ -100,8 +100,23 @@ void CompletionPart::FinishClaim(std::initializer_list<const char*> reward,
   }
 }
 
-// The doubled claim needs a rewarded video; until the ads arrive it pays plain.
-void CompletionPart::ClaimCollectx2ButtonClick() { ClaimCollectButtonClick(); }
+void CompletionPart::ArmDoubledClaim() {
+  state_.claimButtonType = "claimx2";
+  const int doubled = progress::ClaimAmount(true, Page().iapOptimized());
+  if (engine::Node* amount = W("coinAmountText")) amount->SetText("+" + std::to_string(doubled));
+  ShowPlainClaimAtMidpoint();
+}
+
+// The plain claim, opaque, halfway between where the two claim buttons stand.
+void CompletionPart::ShowPlainClaimAtMidpoint() {
+  engine::Node* plain = W("claimCollectButton");
+  engine::Node* doubled = W("claimCollectx2Button");
+  if (plain == nullptr) return;
+  plain->groupOpacity = 1;
+  if (doubled == nullptr) return;
+  if (!claimMidpointY_) claimMidpointY_ = (plain->anchoredPosition.y + doubled->anchoredPosition.y) / 2;
+  AnchorMoveTo(*plain, {plain->anchoredPosition.x, *claimMidpointY_}, 0.2f);
+}
 
 void CompletionPart::completeNextButtonClick() {
   PlaySound(1, "sounds/buttonSound");
@@ -128,6 +143,7 @@ void CompletionPart::completeNextButtonClick() {
     showDailyPuzzleUnlockPanel();
     ++k;
   }
+  Page().Ads().AfterLevelNext(L, current, Page().Flow().arareklam);
   if (std::find(onetimeoffer_array.begin(), onetimeoffer_array.end(), L) != onetimeoffer_array.end()) {
     showOneTimeOffer();
   } else if (k == 0) {

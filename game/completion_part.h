@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,7 +59,6 @@ class CompletionPart final : public GamePart {
   engine::Task DialogSuccessSon(std::int32_t where);
   engine::Task DialogSuccessDailyPuzzle(float delaytime);
   void ClaimCollectButtonClick();
-  void ClaimCollectx2ButtonClick();
   void completeNextButtonClick();
   void completeRestartButtonClick();
   void completeHomeButtonClick();
@@ -81,6 +81,8 @@ class CompletionPart final : public GamePart {
   void ShowReward(bool coins, std::int32_t L, bool early, std::int32_t next);
   void ShowQuote();
   void PlaySuccess();
+  void ArmDoubledClaim();
+  void ShowPlainClaimAtMidpoint();
 
   // The gifts and the one-time offer are parts of their own; panels stand in
   // for the rate-us and share screens of the Next chain.
@@ -95,6 +97,7 @@ class CompletionPart final : public GamePart {
   CompletionState state_;
   // Where the dialog's reward widgets sit before they fly to the large-coin anchors.
   std::vector<std::pair<engine::Node*, engine::Vec2>> rewardHomes_;
+  std::optional<float> claimMidpointY_;  // from the claim buttons' places in the scene
 };
 
 }  // namespace pelorine::game

@@ -8,6 +8,7 @@
 #include "core/logo_list.h"
 #include "engine/json_writer.h"
 #include "game/navigation_bridge.h"
+#include "progress/ads_rules.h"
 #include "services/callback_queue.h"
 #include "shell/failed_save.h"
 #include "texts/text_keys.h"
@@ -36,10 +37,11 @@ GamePage::GamePage(engine::Engine& engine, GameContext context)
   gifts_ = std::make_unique<GiftPart>(parts);
   tutorial_ = std::make_unique<TutorialPart>(parts);
   cloud_ = std::make_unique<CloudPart>(parts);
-  // Keys first: Escape drops a selection before it means back; the store's confirmation before the rest.
-  levelParts_ = {keyboard_.get(),   store_.get(), offers_.get(),   boosters_.get(),
-                 completion_.get(), shop_.get(),  ads_.get(),      daily_.get(),
-                 levelsMap_.get(),  gifts_.get(), tutorial_.get(), cloud_.get()};
+  // Keys first: Escape drops a selection before it means back; then an ad on
+  // screen, which covers everything else; the store's confirmation before the rest.
+  levelParts_ = {keyboard_.get(),  ads_.get(),        store_.get(),    offers_.get(),
+                 boosters_.get(),  completion_.get(), shop_.get(),     daily_.get(),
+                 levelsMap_.get(), gifts_.get(),      tutorial_.get(), cloud_.get()};
 }
 
 GamePage::~GamePage() = default;
@@ -81,6 +83,8 @@ void GamePage::Start() {
   }
   store_->InitializePurchasing();
   LoadContent();
+  // Until a level opens, the level is the saved one (the banner and first ad loads read it).
+  flow_.userlevelno = context_.saveManager.getUserLevel(flow_.user_language);
   SetTexts();
   SetCoinText();
   nav_->FinishStart();
@@ -164,6 +168,7 @@ bool GamePage::JoinWordList() {
 void GamePage::OnPause(bool paused) {
   paused_ = paused;
   notify_->OnApplicationPause(paused);
+  ads_->OnApplicationPause(paused);
 }
 
 // One frame, in the order the level flow relies on.
@@ -181,12 +186,17 @@ void GamePage::Update() {
   if (GridTakesInput()) ControlTouchInput();
   // 2. The tutorial hand comes with the tutorial.
   // 3. An interstitial closed.
+  // A dialog already open (an app-open ad closed over it) is not started
+  // again: it would pay the level's bonus words twice.
   if (flow_.isAdClosed == 1) {
     flow_.isAdClosed = 0;
-    if (flow_.loadPlayType == "daily") {
+    if (completion_->State().dialogOpen) {
+      // it goes on as it was
+    } else if (flow_.loadPlayType == "daily") {
       StartTask(completion_->DialogSuccessDailyPuzzle(0.2f));
     } else {
-      StartTask(completion_->DialogSuccess(words_.bulunan_kelimelerList.empty() ? 0.2f : 1.2f));
+      StartTask(
+          completion_->DialogSuccess(progress::DialogDelayAfterAd(!words_.bulunan_kelimelerList.empty())));
     }
   }
   // 4. Idle nudge.
@@ -203,7 +213,7 @@ void GamePage::Update() {
   }
   // 6. Back key: a panel of the level, else navigation.
   if (GetEngine().Input().BackPressed() && !PanelTookBack()) nav_->OnBackKey();
-  // 7-9. Banner, ad loads, the video-button check and store prices come with ads and the store.
+  // 7-8. Banner, first ad loads and the video-button check (the ads part); store prices come with the store.
   for (shell::ScenePart* part : levelParts_) part->Update();
   nav_->Update();
   flow_.tempTime += GetEngine().DeltaTime();
@@ -289,6 +299,7 @@ std::string GamePage::StateJson() {
   gifts_->AddState(json);
   tutorial_->AddState(json);
   cloud_->AddState(json);
+  ads_->AddState(json);
   return json.Str();
 }
 

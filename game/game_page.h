@@ -87,6 +87,9 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void ShuffleButtonClick() { boosters_->ShuffleButtonClick(); }
   engine::Task BucketReward() { return boosters_->BucketReward(); }
   engine::Task DialogSuccess(float delaytime) { return completion_->DialogSuccess(delaytime); }
+  engine::Task DialogSuccessDailyPuzzle(float delaytime) {
+    return completion_->DialogSuccessDailyPuzzle(delaytime);
+  }
   void OpenShop() { shop_->OpenShop(); }
   // The daily calendar.
   [[nodiscard]] DailyPuzzlePart& Daily() const { return *daily_; }
@@ -117,6 +120,8 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   [[nodiscard]] AdsPart& Ads() const { return *ads_; }
   // The cloud save manager and its choice panel.
   [[nodiscard]] CloudPart& CloudSave() const { return *cloud_; }
+  // An interstitial has closed: the next frame goes on to the completion dialog.
+  void AdClosed() { flow_.isAdClosed = 1; }
 
   // What the parts share: the grid after a level, a shuffle of the remaining
   // words, the coin counter and its flights, the widget and text lookups.
@@ -218,10 +223,7 @@ class GamePage final : public engine::SceneController, public engine::ScriptHost
   void FlyLettersToTarget(std::span<const std::int32_t> cells, engine::Node& target);
   engine::Task BurstTiles(std::vector<engine::Vec2> centres);
 
-  // Hooks for the parts that come later (interstitials, rewarded videos,
-  // cloud upload): they do nothing yet.
-  void RequestInterstitial() {}
-  void showInterstitial();
+  void showInterstitial() { ads_->showInterstitial(); }
   void RequestRewardedVideo() { ads_->RequestRewardedVideo(); }
   void GetUserData() { cloud_->GetUserData(flow_.user_language); }
   void SaveUserData() { cloud_->SaveUserData(flow_.user_language); }

@@ -9,6 +9,7 @@
 #include "core/random_draws.h"
 #include "game/game_page.h"
 #include "game/tile_look.h"
+#include "progress/ads_rules.h"
 
 namespace pelorine::game {
 namespace {
@@ -37,8 +38,11 @@ void GamePage::ApplyCellSizing() {
   in.screenHeight = engine::Canvas::kReferenceHeight;
   in.rows = flow_.templogo.row;
   in.columns = flow_.templogo.column;
-  in.adsOff = true;  // no banner until the ads arrive
+  in.adsInitialized = ads_->AdServiceInitialized();
+  in.isTablet = ads_->IsTablet();
+  in.adsOff = !progress::AdsOn(ads_->Premium(), flow_.userlevelno);
   gridView_.sizing = core::ComputeCellSizing(in);
+  ads_->SetBannerSpace(gridView_.sizing.admob_yukseklik, gridView_.sizing.bottomOffset);
   core::CellSizing& s = gridView_.sizing;
   // On a canvas taller than the reference the grid and the boosters keep to
   // the bottom, as the quote keeps to the top.

@@ -9,9 +9,10 @@
 #include "core/logo_list.h"
 #include "core/text_normalisation.h"
 #include "game/game_page.h"
-#include "shell/splash_screen.h"
-#include "progress/daily_calendar.h"
+#include "progress/ads_rules.h"
 #include "progress/cloud_sync_rules.h"
+#include "progress/daily_calendar.h"
+#include "shell/splash_screen.h"
 #include "texts/text_keys.h"
 
 namespace pelorine::game {
@@ -89,8 +90,7 @@ void GamePage::LoadGamePage(std::int32_t levelno, std::string_view playType) {
     GetEngine().Audio().Stop(0);
     PlaySound(5, "sounds/gameMusic");
   }
-  RequestInterstitial();
-  RequestRewardedVideo();
+  ads_->LevelStartAds();
 
   if (flow_.loadPlayType != "daily" && core::totallevel(flow_.catalogue.size()) < flow_.userlevelno) {
     StartTask(completion_->DialogSuccessSon(2));
@@ -243,30 +243,44 @@ void GamePage::CheckLevelSolved() {
     if (auto* splash = GetEngine().FindController<shell::SplashScreen>())
       ++splash->levelcompletedsinceappopen;
     const float played = static_cast<float>(GetEngine().Time()) - flow_.araReklamStartTime;
-    if (played > 120 && save.getPurchasePremium() == 0 && flow_.userlevelno > 20) flow_.arareklam = 1;
+    if (progress::LongPlay(played, ads_->Premium(), flow_.userlevelno)) flow_.arareklam = 1;
     if (flow_.userlevelno == 8) GetUserData();
     if (progress::IsCloudUploadLevel(flow_.userlevelno)) SaveUserData();
     flow_.levelbitti = 1;
   }
-  if (flow_.loadPlayType == "daily") {
+  const bool daily = flow_.loadPlayType == "daily";
+  if (daily) {
     const auto now = GetEngine().Clock().Now();
     if (now.day == flow_.loadlevel) {
       Logged(save.addDailyPuzzleSolvedDay(now.day, now.month, language));
     } else {
       Logged(save.updateDailyPuzzleSolvedDay(flow_.loadlevel, now.month, language));
     }
-    StartTask(completion_->DialogSuccessDailyPuzzle(1.2f));
-  } else if (core::totallevel(flow_.catalogue.size()) < save.getUserLevel(language)) {
-    StartTask(completion_->DialogSuccessSon(1));
-  } else {
-    StartTask(completion_->DialogSuccess(1.2f));
+  }
+  const progress::LevelEnd end{.daily = daily,
+                               .premium = ads_->Premium(),
+                               .level = flow_.userlevelno,
+                               .savedLevel = save.getUserLevel(language),
+                               .totallevel = core::totallevel(flow_.catalogue.size()),
+                               .arareklam = flow_.arareklam};
+  switch (progress::EndOfLevelStep(end)) {
+    case progress::EndOfLevel::kDailyDialog:
+      StartTask(completion_->DialogSuccessDailyPuzzle(1.2f));
+      break;
+    case progress::EndOfLevel::kInterstitial:
+      showInterstitial();
+      break;
+    case progress::EndOfLevel::kEndOfContent:
+      StartTask(completion_->DialogSuccessSon(1));
+      break;
+    case progress::EndOfLevel::kDialog:
+      StartTask(completion_->DialogSuccess(1.2f));
+      break;
   }
   if (flow_.loadlevel == -1 && flow_.loadPlayType == "normal" && flow_.userlevelno > 3) {
     Logged(save.deleteSavedLevel(flow_.userlevelno, language));
     Logged(save.deleteHintLetters(flow_.userlevelno, language));
   }
 }
-
-void GamePage::showInterstitial() { StartTask(completion_->DialogSuccess(0)); }
 
 }  // namespace pelorine::game

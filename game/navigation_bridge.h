@@ -29,6 +29,7 @@ class GamePage::NavigationBridge final : public shell::NavigationHost {
       page_.LoadHomePage();
     }
   }
+  void HideBanner() override { page_.ads_->HideBanner(); }
   [[nodiscard]] bool PlayingDaily() const override { return page_.flow_.loadPlayType == "daily"; }
   [[nodiscard]] int loadlevel() const override { return page_.flow_.loadlevel; }
   [[nodiscard]] int userlevelno() const override { return page_.flow_.userlevelno; }

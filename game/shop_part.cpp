@@ -44,6 +44,14 @@ void ShopPart::RegisterHandlers(shell::ButtonBinder& binder) {
 bool ShopPart::OnBackKey() {
   engine::Node* shop = W("shopPage");
   if (shop == nullptr || !shop->Active()) return false;
+  // With a rewarded video ready, navigation offers it before the shop closes,
+  // and closes the offer with the shop.
+  const engine::Node* offer = W("watchVideoPanel");
+  if (offer != nullptr &&
+      (offer->Active() || (Page().Ads().AdServiceInitialized() && Page().Ads().RewardedVideoReady()))) {
+    Page().Navigation()->HandleBackPress();
+    return true;
+  }
   CloseShop();
   return true;
 }

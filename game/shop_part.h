@@ -25,7 +25,8 @@ class ShopPart final : public GamePart {
                                                   "premiumPanel",
                                                   "premiumText",
                                                   "removeAdsPanel",
-                                                  "VerticalHolderPanel"};
+                                                  "VerticalHolderPanel",
+                                                  "watchVideoPanel"};
 
   explicit ShopPart(PartContext context) : GamePart(context) {}
 

@@ -79,6 +79,33 @@ class AdListener {
   virtual void OnAdRevenuePaid(AdFormat /*format*/, std::string_view /*unitId*/, const AdInfo& /*info*/) {}
 };
 
+// What a house ad puts on the game's own screen, for the game to draw: a
+// service that draws its own ads (a real mediation SDK) has none.
+struct AdCard {
+  AdFormat format = AdFormat::kInterstitial;  // interstitial (both units) or rewarded
+  std::string unitId;
+  int creative = 0;        // which of the game's own features it advertises, counting up
+  double seconds = 0;      // the whole countdown
+  double secondsLeft = 0;  // 0 once it has run out
+  bool closable = false;   // an interstitial after its countdown; a rewarded card always
+  bool paid = false;       // a rewarded card whose countdown ran out
+};
+
+class AdStage {
+ public:
+  virtual ~AdStage() = default;
+  // The full-screen ad up now, or null.
+  [[nodiscard]] virtual const AdCard* Card() const = 0;
+  [[nodiscard]] virtual bool BannerVisible(std::string_view unitId) const = 0;
+  [[nodiscard]] virtual int BannerCreative(std::string_view unitId) const = 0;
+  // What the game last set on a banner unit (SetBannerExtraParameter); "" when nothing.
+  [[nodiscard]] virtual std::string BannerParameter(std::string_view unitId, std::string_view key) const = 0;
+  // The game's frame time: countdowns run only while the game is in front.
+  virtual void Advance(double seconds) = 0;
+  // The player closed the card; false while it cannot be closed yet.
+  virtual bool CloseCard() = 0;
+};
+
 class AdService {
  public:
   virtual ~AdService() = default;
@@ -105,6 +132,9 @@ class AdService {
   virtual void CreateBanner(std::string_view unitId, BannerPosition position) = 0;
   virtual void ShowBanner(std::string_view unitId) = 0;
   virtual void HideBanner(std::string_view unitId) = 0;
+
+  // Ads the game draws itself; null for a service that draws its own.
+  [[nodiscard]] virtual AdStage* Stage() { return nullptr; }
 };
 
 }  // namespace pelorine::services

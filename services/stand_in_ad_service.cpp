@@ -1,5 +1,6 @@
 #include "services/stand_in_ad_service.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "services/file_io.h"
@@ -100,9 +101,22 @@ bool StandInAdService::IsRewardedReady(std::string_view unitId) const {
   return ready_.contains({AdFormat::kRewarded, std::string(unitId)});
 }
 
+bool StandInAdService::IsTablet() const { return settings_.isTablet || smallestSideDp_ >= 600; }
+
+void StandInAdService::SetScreen(int widthPx, int heightPx, float dpi) {
+  const float density = dpi > 0 ? dpi / 160.0F : 1.0F;
+  smallestSideDp_ = static_cast<float>(std::min(widthPx, heightPx)) / density;
+}
+
+bool StandInAdService::Fills(AdFormat format) {
+  if (!settings_.fill) return false;
+  if (settings_.fillEvery <= 0) return true;
+  return ++loads_[format] % settings_.fillEvery == 0;
+}
+
 void StandInAdService::Load(AdFormat format, std::string_view unitId) {
   std::string unit(unitId);
-  if (!initialized_ || !settings_.fill) {
+  if (!initialized_ || !Fills(format)) {
     const AdError error = initialized_ ? AdError{AdErrorCode::kNoFill, "the stand-in has no fill"}
                                        : AdError{AdErrorCode::kNotInitialized, "not initialized"};
     Notify([format, unit, error](AdListener& listener) {
@@ -134,6 +148,12 @@ void StandInAdService::Show(AdFormat format, std::string_view unitId) {
     return;
   }
   showing_ = Showing{format, unit};
+  if (settings_.closing == StandInAdSettings::Closing::kCard) {
+    const bool rewarded = format == AdFormat::kRewarded;
+    const double seconds = rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds;
+    card_ = AdCard{format, unit, impressions_, seconds, seconds, rewarded, false};
+  }
+  ++impressions_;
   Notify([format, unit, info](AdListener& listener) {
     if (format == AdFormat::kInterstitial) listener.OnInterstitialDisplayed(unit, info);
     if (format == AdFormat::kRewarded) listener.OnRewardedDisplayed(unit, info);
@@ -144,11 +164,31 @@ void StandInAdService::Show(AdFormat format, std::string_view unitId) {
 
 bool StandInAdService::FinishAd(Outcome outcome) {
   if (!showing_) return false;
-  Close(outcome == Outcome::kRewarded);
+  // A card that already paid closes without paying twice.
+  Close(outcome == Outcome::kRewarded && !(card_ && card_->paid));
+  return true;
+}
+
+void StandInAdService::Advance(double seconds) {
+  if (!card_ || card_->secondsLeft <= 0) return;
+  card_->secondsLeft = std::max(0.0, card_->secondsLeft - seconds);
+  if (card_->secondsLeft > 0) return;
+  card_->closable = true;
+  if (card_->format != AdFormat::kRewarded) return;
+  card_->paid = true;
+  Notify([unit = card_->unitId, info = InfoFor(AdFormat::kRewarded, card_->unitId)](AdListener& listener) {
+    listener.OnRewardedReceivedReward(unit, AdReward{"coins", 1}, info);
+  });
+}
+
+bool StandInAdService::CloseCard() {
+  if (!card_ || !card_->closable) return false;
+  Close(false);
   return true;
 }
 
 void StandInAdService::Close(bool paid) {
+  card_.reset();
   const Showing shown = *std::exchange(showing_, std::nullopt);
   Notify([shown, paid, info = InfoFor(shown.format, shown.unitId)](AdListener& listener) {
     if (shown.format == AdFormat::kInterstitial) {
@@ -167,13 +207,14 @@ void StandInAdService::SetBannerExtraParameter(std::string_view unitId, std::str
 
 void StandInAdService::CreateBanner(std::string_view unitId, BannerPosition /*position*/) {
   std::string unit(unitId);
-  if (!initialized_ || !settings_.fill) {
+  if (!initialized_ || !Fills(AdFormat::kBanner)) {
     const AdError error = initialized_ ? AdError{AdErrorCode::kNoFill, "the stand-in has no fill"}
                                        : AdError{AdErrorCode::kNotInitialized, "not initialized"};
     Notify([unit, error](AdListener& listener) { listener.OnBannerLoadFailed(unit, error); });
     return;
   }
   banners_[unit].created = true;
+  banners_[unit].creative = impressions_++;
   Notify([unit, info = InfoFor(AdFormat::kBanner, unitId)](AdListener& listener) {
     listener.OnBannerLoaded(unit, info);
   });
@@ -202,13 +243,16 @@ bool StandInAdService::IsBannerVisible(std::string_view unitId) const {
   return it != banners_.end() && it->second.visible;
 }
 
-std::optional<std::string> StandInAdService::BannerParameter(std::string_view unitId,
-                                                             std::string_view key) const {
+int StandInAdService::BannerCreative(std::string_view unitId) const {
+  const auto it = banners_.find(unitId);
+  return it == banners_.end() ? 0 : it->second.creative;
+}
+
+std::string StandInAdService::BannerParameter(std::string_view unitId, std::string_view key) const {
   const auto banner = banners_.find(unitId);
-  if (banner == banners_.end()) return std::nullopt;
+  if (banner == banners_.end()) return "";
   const auto it = banner->second.parameters.find(key);
-  if (it == banner->second.parameters.end()) return std::nullopt;
-  return it->second;
+  return it == banner->second.parameters.end() ? "" : it->second;
 }
 
 }  // namespace pelorine::services

@@ -1,7 +1,11 @@
-// The ad service the desktop build ships: no network, no pictures. Whether it
-// initialises and whether consent rules apply are settings; loads answer at
-// once, and shown ads either close by themselves or wait for the caller
-// (tests, scripted runs) to say how they ended.
+// The ad service the desktop build ships: house ads, no network. It behaves
+// like a mediation service (initialisation with consent, load / ready / show
+// per unit, load and display failures on demand, notifications with the ad's
+// details and revenue) and what it shows are cards of the game's own features
+// that the game draws in its own window (AdStage): an interstitial closable
+// after a countdown, a rewarded card that pays only when its countdown runs
+// out, a banner strip. Tests may instead have shown ads close at once or wait
+// for FinishAd.
 #pragma once
 
 #include <filesystem>
@@ -29,21 +33,26 @@ struct StandInAdSettings {
   enum class Closing {
     kAutomatic,  // a shown ad closes at once; rewarded ones pay
     kManual,     // a shown ad stays up until FinishAd()
+    kCard,       // a shown ad is a card with a countdown (AdStage), or FinishAd()
   };
 
   Initialization initialization = Initialization::kImmediate;
   bool consentRulesApply = false;
   bool isTablet = false;
   bool fill = true;           // loads succeed
+  int fillEvery = 0;          // when above 0: only every Nth load of a format succeeds
   bool displayFails = false;  // ready ads fail to show
   Closing closing = Closing::kAutomatic;
+  double interstitialSeconds = 5;  // until a card can be closed
+  double rewardedSeconds = 10;     // until a rewarded card pays
+  // House ads earn nothing; a figure here is for tests of the revenue path.
   double revenuePerImpressionUsd = 0.0;
-  std::string networkName = "StandIn";
+  std::string networkName = "House";
   // Where the consent answer is kept between runs; empty keeps it in memory.
   std::filesystem::path consentFile;
 };
 
-class StandInAdService final : public AdService {
+class StandInAdService final : public AdService, public AdStage {
  public:
   enum class Outcome { kClosed, kRewarded };
 
@@ -55,7 +64,9 @@ class StandInAdService final : public AdService {
   void Initialize(std::function<void(const AdInitResult&)> onInitialized) override;
   void SetHasUserConsent(bool consent) override;
   void SetListener(AdListener* listener) override { listener_ = listener; }
-  [[nodiscard]] bool IsTablet() const override { return settings_.isTablet; }
+  // A tablet by setting, or by a screen at least 600 density-independent
+  // pixels on its short side (SetScreen).
+  [[nodiscard]] bool IsTablet() const override;
 
   void LoadInterstitial(std::string_view unitId) override { Load(AdFormat::kInterstitial, unitId); }
   [[nodiscard]] bool IsInterstitialReady(std::string_view unitId) const override;
@@ -70,6 +81,20 @@ class StandInAdService final : public AdService {
   void CreateBanner(std::string_view unitId, BannerPosition position) override;
   void ShowBanner(std::string_view unitId) override;
   void HideBanner(std::string_view unitId) override;
+  AdStage* Stage() override {
+    return settings_.closing == StandInAdSettings::Closing::kCard ? this : nullptr;
+  }
+
+  // AdStage: the card and banner the game draws.
+  [[nodiscard]] const AdCard* Card() const override { return card_ ? &*card_ : nullptr; }
+  [[nodiscard]] bool BannerVisible(std::string_view unitId) const override { return IsBannerVisible(unitId); }
+  [[nodiscard]] int BannerCreative(std::string_view unitId) const override;
+  [[nodiscard]] std::string BannerParameter(std::string_view unitId, std::string_view key) const override;
+  void Advance(double seconds) override;
+  bool CloseCard() override;
+
+  // The device's screen in pixels and dots per inch, for IsTablet.
+  void SetScreen(int widthPx, int heightPx, float dpi);
 
   // Driving the stand-in.
   StandInAdSettings& Settings() { return settings_; }
@@ -86,8 +111,6 @@ class StandInAdService final : public AdService {
   [[nodiscard]] bool IsAdShowing() const { return showing_.has_value(); }
   [[nodiscard]] bool IsBannerCreated(std::string_view unitId) const;
   [[nodiscard]] bool IsBannerVisible(std::string_view unitId) const;
-  [[nodiscard]] std::optional<std::string> BannerParameter(std::string_view unitId,
-                                                           std::string_view key) const;
 
  private:
   struct Showing {
@@ -98,11 +121,13 @@ class StandInAdService final : public AdService {
     std::map<std::string, std::string, std::less<>> parameters;
     bool created = false;
     bool visible = false;
+    int creative = 0;
   };
 
   void Load(AdFormat format, std::string_view unitId);
   void Show(AdFormat format, std::string_view unitId);
   void Close(bool paid);
+  [[nodiscard]] bool Fills(AdFormat format);
   AdInfo InfoFor(AdFormat format, std::string_view unitId) const;
   // Queues a notification for whoever listens when it is delivered.
   void Notify(std::function<void(AdListener&)> notification);
@@ -118,6 +143,10 @@ class StandInAdService final : public AdService {
   std::optional<bool> storedConsent_;
   std::set<std::pair<AdFormat, std::string>> ready_;
   std::optional<Showing> showing_;
+  std::optional<AdCard> card_;
+  int impressions_ = 0;
+  std::map<AdFormat, int> loads_;
+  float smallestSideDp_ = 0;
   std::map<std::string, Banner, std::less<>> banners_;
 };
 

@@ -174,8 +174,8 @@ TEST_F(StandInAdServiceTest, AutomaticAdsShowCloseAndPayInOrder) {
   callbacks_.RunPending();
   EXPECT_THAT(listener_.events,
               ElementsAre("inter loaded i", "rewarded loaded r", "inter shown i",
-                          "revenue i StandIn INTER 0.500000", "inter hidden i", "rewarded shown r",
-                          "revenue r StandIn REWARDED 0.500000", "reward r", "rewarded hidden r"));
+                          "revenue i House INTER 0.500000", "inter hidden i", "rewarded shown r",
+                          "revenue r House REWARDED 0.500000", "reward r", "rewarded hidden r"));
 }
 
 TEST_F(StandInAdServiceTest, ManualAdsWaitForTheCallerToEndThem) {
@@ -190,7 +190,7 @@ TEST_F(StandInAdServiceTest, ManualAdsWaitForTheCallerToEndThem) {
   ads->ShowRewarded("r");
   callbacks_.RunPending();
   EXPECT_TRUE(ads->IsAdShowing());
-  EXPECT_THAT(listener_.events, ElementsAre("rewarded shown r", "revenue r StandIn REWARDED 0.000000"));
+  EXPECT_THAT(listener_.events, ElementsAre("rewarded shown r", "revenue r House REWARDED 0.000000"));
   listener_.events.clear();
   EXPECT_TRUE(ads->FinishAd(StandInAdService::Outcome::kClosed));
   callbacks_.RunPending();
@@ -234,7 +234,86 @@ TEST_F(StandInAdServiceTest, BannerKeepsItsParametersAndVisibility) {
   ads->HideBanner(unit);
   EXPECT_FALSE(ads->IsBannerVisible(unit));
   EXPECT_THAT(listener_.events,
-              ElementsAre("banner loaded " + unit, "revenue " + unit + " StandIn BANNER 0.000000"));
+              ElementsAre("banner loaded " + unit, "revenue " + unit + " House BANNER 0.000000"));
+}
+
+TEST_F(StandInAdServiceTest, CardsCountDownAndRewardedOnesPayOnlyAtTheEnd) {
+  StandInAdSettings settings;
+  settings.closing = StandInAdSettings::Closing::kCard;
+  auto ads = Make(settings);
+  Initialize(*ads);
+  AdStage* stage = ads->Stage();
+  ASSERT_NE(stage, nullptr);
+  ads->LoadInterstitial("i");
+  ads->LoadRewarded("r");
+  callbacks_.RunPending();
+  listener_.events.clear();
+
+  ads->ShowInterstitial("i");
+  ASSERT_NE(stage->Card(), nullptr);
+  EXPECT_FALSE(stage->CloseCard());  // the countdown has not run out
+  stage->Advance(4.9);
+  EXPECT_FALSE(stage->CloseCard());
+  stage->Advance(0.2);
+  EXPECT_TRUE(stage->Card()->closable);
+  EXPECT_TRUE(stage->CloseCard());
+  EXPECT_EQ(stage->Card(), nullptr);
+
+  // Closed before its end: hidden, unpaid.
+  ads->ShowRewarded("r");
+  stage->Advance(9);
+  EXPECT_TRUE(stage->CloseCard());
+  callbacks_.RunPending();
+  EXPECT_THAT(listener_.events,
+              ElementsAre("inter shown i", "revenue i House INTER 0.000000", "inter hidden i",
+                          "rewarded shown r", "revenue r House REWARDED 0.000000", "rewarded hidden r"));
+  listener_.events.clear();
+
+  // Run to its end: paid once, then closed by the player or the caller.
+  ads->LoadRewarded("r");
+  callbacks_.RunPending();
+  ads->ShowRewarded("r");
+  stage->Advance(10);
+  stage->Advance(1);
+  EXPECT_TRUE(stage->Card()->paid);
+  EXPECT_TRUE(ads->FinishAd(StandInAdService::Outcome::kRewarded));
+  callbacks_.RunPending();
+  EXPECT_THAT(listener_.events,
+              ElementsAre("rewarded loaded r", "rewarded shown r", "revenue r House REWARDED 0.000000",
+                          "reward r", "rewarded hidden r"));
+}
+
+TEST_F(StandInAdServiceTest, EveryNthLoadOfAFormatFills) {
+  StandInAdSettings settings;
+  settings.fillEvery = 2;
+  auto ads = Make(settings);
+  Initialize(*ads);
+  ads->LoadInterstitial("i");
+  ads->LoadRewarded("r");
+  ads->LoadInterstitial("i");
+  ads->LoadRewarded("r");
+  callbacks_.RunPending();
+  EXPECT_THAT(listener_.events, ElementsAre("inter load failed i NoFill", "rewarded load failed r NoFill",
+                                            "inter loaded i", "rewarded loaded r"));
+}
+
+TEST_F(StandInAdServiceTest, TabletFromTheScreensShortSide) {
+  struct Case {
+    int width, height;
+    float dpi;
+    bool tablet;
+  };
+  const Case cases[] = {
+      {1080, 2340, 420, false},                            // a phone: 411 dp
+      {1600, 2560, 320, true},                             // a 10-inch tablet: 800 dp
+      {600, 1024, 160, true},                              // exactly 600 dp
+      {599, 1024, 160, false},  {2340, 1080, 420, false},  // landscape phone: the short side still counts
+  };
+  auto ads = Make();
+  for (const Case& c : cases) {
+    ads->SetScreen(c.width, c.height, c.dpi);
+    EXPECT_EQ(ads->IsTablet(), c.tablet) << c.width << "x" << c.height << " at " << c.dpi;
+  }
 }
 
 TEST_F(StandInAdServiceTest, WithoutAListenerAdsStillBecomeReady) {

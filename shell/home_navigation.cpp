@@ -22,19 +22,14 @@ constexpr int kHomeMusicChannel = 0, kEffectsChannel = 1, kGameMusicChannel = 5;
 // Panels the back key closes on the home screen instead of quitting.
 constexpr std::array<std::string_view, 6> kOverlayPanels{
     "settingsPanel", "shopPage", "levelsPanel", "languagePanel", "dailyPuzzlePanel", "cloudSavePanel"};
-// This part's panels come from shared templates unless the scene has its own:
-// template, the node it makes, and where it goes ("" for the canvas).
-struct Addition {
-  std::string_view templateName, node, parent;
-};
-constexpr std::array<Addition, 10> kAdditions{{
+// This part's panels come from shared templates unless the scene has its own.
+constexpr std::array<TemplateAddition, 10> kAdditions{{
     {"homeLevelsButton", "levelsButton", "homePanel"},
     {"homeSettings", "settingsPanel", ""},
     {"homeLanguage", "languagePanel", ""},
     {"dailyPuzzlePanel", "dailyPuzzlePanel", ""},
     {"levelsPanel", "levelsPanel", ""},
     {"cloudSavePanel", "cloudSavePanel", ""},
-
     {"homeNoAds", "noAdsIapPanel", ""},
     {"homeForceUpdate", "forceUpdatePanel", ""},
     {"homeSaveNotice", "saveNoticePanel", ""},
@@ -95,17 +90,7 @@ void HomeNavigation::RefreshFacebookLabel() const {
 void HomeNavigation::Create() {
   splash_ = engine_.FindController<SplashScreen>();
   if (splash_ != nullptr) services_ = &splash_->Services();
-  if (!engine_.SceneRoot().Children().empty()) {
-    engine::Node& canvas = *engine_.SceneRoot().Children().front();
-    for (const Addition& a : kAdditions) {
-      if (Find(a.node) != nullptr) continue;
-      engine::Node* parent = a.parent.empty() ? &canvas : Find(a.parent);
-      if (parent == nullptr) continue;
-      if (auto added = engine_.Instantiate(a.templateName, *parent); !added && services_ != nullptr) {
-        services_->log->Error(added.error().message);
-      }
-    }
-  }
+  AddMissingWidgets(engine_, kAdditions, services_ != nullptr ? services_->log.get() : nullptr);
   if (services_ != nullptr) {
     services_->facebook->Initialize([this] { RefreshFacebookLabel(); });
   }
@@ -195,7 +180,7 @@ void HomeNavigation::HandleBackPress() {
                      services_->ads->IsRewardedReady(services::build_settings::kRewardedAdUnitId);
   if (Shown("settingsPanel") || Shown("shopPage") || Shown("homePanel") || Shown("dailyPuzzlePanel")) {
     if (Shown("shopPage") && !Shown("watchVideoPanel") && ready && Find("watchVideoPanel") != nullptr) {
-      for (std::string_view shown : {"watchVideoText", "watchVideoButton", "watchVideoCoinText",
+      for (std::string_view shown : {"watchVideoText", "shopPagewatchVideoButton", "watchVideoCoinText",
                                      "watchVideoCoinImage", "watchVideoCloseButton", "watchVideoPanel"}) {
         Show(shown, true);
       }

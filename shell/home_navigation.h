@@ -69,9 +69,9 @@ class HomeNavigation final : public ScenePart {
       "forceUpdateText", "forceUpdateButton", "forceUpdateButtonText", "rateUsPanel", "whatsappSharePanel"};
   static constexpr std::string_view kLaterWidgets[] = {
       // the shop's video offer, restore button and premium panel, the notch
-      "watchVideoPanel", "watchVideoText", "watchVideoButton", "watchVideoCoinText", "watchVideoCoinImage",
-      "watchVideoCloseButton", "shopPageverticalHolderPanel", "premiumPanel", "shopPageBackground",
-      "notchPanel", "restoreButton",
+      "watchVideoPanel", "watchVideoText", "shopPagewatchVideoButton", "watchVideoCoinText",
+      "watchVideoCoinImage", "watchVideoCloseButton", "shopPageverticalHolderPanel", "premiumPanel",
+      "shopPageBackground", "notchPanel", "restoreButton",
       // the real rate-us and share panels
       "rateButton", "rateInfoText", "whatsappShareButton", "whatsappShareButtonText",
       "whatsappShareCancelButton", "whatsappShareCancelButtonText", "whatsappShareCoinImage",

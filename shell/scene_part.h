@@ -11,7 +11,21 @@
 #include "engine/json_writer.h"
 #include "shell/button_binding.h"
 
+namespace pelorine::services {
+class Log;
+}  // namespace pelorine::services
+
 namespace pelorine::shell {
+
+// A part's widget that comes from a shared template unless the scene has its
+// own: the template, the node it makes, and where it goes ("" for the canvas).
+struct TemplateAddition {
+  std::string_view templateName, node, parent;
+};
+// Adds, in order, each addition whose node the scene lacks; a template that
+// cannot be made is logged (when there is a log) and left out.
+void AddMissingWidgets(engine::Engine& engine, std::span<const TemplateAddition> additions,
+                       services::Log* log);
 
 // What every part is built from: the engine, and the controller whose
 // lifetime its tweens and sequences share.

@@ -41,9 +41,10 @@ game_scenario(shop "200 4 2 2" fixture)
 game_scenario(bucket "200 4 2 2" fixture)
 game_scenario(resume_saved_level "200 6 2 2" fixture)
 game_scenario(complete_level_5 "200 5 2 2" fixture)
-game_scenario(complete_level_10 "200 10 2 2" fixture "" "" "EXPECT_EVENTS=LEVEL_10,level_up")
+game_scenario(complete_level_10 "200 10 2 2" fixture "" "" "EXPECT_EVENTS=LEVEL_10,level_up,custom_ad_impression")
 game_scenario(complete_level_10_no_consent "200 10 2 2" fixture "" "" "SCRIPT=${game_tests}/complete_level_10.script"
   "CONSENT=0" "EXPECT_EVENTS=")
+game_scenario(doubled_claim_closed_early "200 10 2 2" fixture)
 game_scenario(complete_level_11 "200 11 2 2" fixture)
 game_scenario(complete_level_15 "200 15 2 2" fixture)
 game_scenario(end_of_content "200 16 2 2" fixture)
@@ -77,6 +78,25 @@ game_scenario(welcome_gift_flag_off "200 13 2 2" fixture)
 game_scenario(tutorial_level_one "200 1 3 3" fixture)
 game_scenario(tutorial_level_four "200 4 2 2" fixture)
 game_scenario(tutorial_no_ads_level "200 12 2 2" fixture)
+
+# Ads, on a catalogue of 30 quick levels: when interstitials show, the banner
+# and its room, reloads after failures, the app-open return, the coin videos
+# and their daily cap, ad removal.
+game_scenario(ads_interstitial_levels "200 11 2 2" ads)
+game_scenario(ads_long_play "200 22 2 2" ads)
+game_scenario(ads_long_play_slow "200 23 2 2" ads)
+game_scenario(ads_premium "200 15 2 2" ads)
+game_scenario(ads_app_open "200 13 2 2" ads [[{"enters_foreground_inters": 1}]])
+game_scenario(ads_app_open_over_dialog "200 13 2 2" ads [[{"enters_foreground_inters": 1}]])
+game_scenario(ads_app_open_display_fail "200 11 2 2" ads [[{"enters_foreground_inters": 1}]])
+game_scenario(ads_video_cap "200 13 2 2" ads)
+game_scenario(ads_video_turkish "200 13 2 2" ads)
+game_scenario(ads_shop_video "200 13 2 2" ads)
+game_scenario(ads_reload_never "200 12 2 2" ads)
+game_scenario(ads_reload_once "200 12 2 2" ads)
+game_scenario(ads_language_change "200 12 2 2" ads)
+game_scenario(ads_display_fail "200 11 2 2" ads ""
+  "Interstitial failed to display with error code: DisplayFailed")
 
 # The soak: levels 1 to 500 of the shipped English catalogue by the bot, in
 # ten shards of 50 that run in parallel, each on a fresh data folder whose
