@@ -138,6 +138,7 @@ game_scenario(daily_locked_day "24 20 2 2" ${daily_fixture})
 game_scenario(daily_unlock_day "25 19 2 2" ${daily_fixture})
 game_scenario(daily_unlocked_day "0 19 2 2" ${daily_fixture})
 game_scenario(daily_watch_day "0 19 2 2" ${daily_fixture})
+game_scenario(daily_watch_closed_early "0 19 2 2" ${daily_fixture})
 game_scenario(daily_star "200 19 2 2" ${daily_fixture})
 # The month milestones: the 2nd, 10th and 20th solved day, and the last day of a full month.
 game_scenario_case(daily_milestone_2 daily_milestone "200 19 2 2" ${daily_fixture}
