@@ -36,7 +36,13 @@ void TutorialPart::CheckTutorial() {
   state_.tutorialcontrol = true;
   if (L <= kLastHandLevel) state_.tutorialWordButtonid.clear();
   if (L == 1) {
-    if (engine::Node* text = W("tutorialText")) text->SetText(Text(texts::text_keys::kTutorialswipe));
+    if (engine::Node* text = W("tutorialText")) {
+      std::string handWord;
+      const core::LetterGrid& grid = Page().GridView().grid;
+      for (const std::int32_t cell : getWordforTutorial()) handWord += grid.Letter(cell);
+      text->SetText(progress::TutorialSwipeText(Text(texts::text_keys::kTutorialswipe),
+                                                Page().Words().kalanKelimeler, handWord));
+    }
     if (engine::Node* ok = W("tutorialOkText")) ok->SetText(Text(texts::text_keys::kOk));
     engine::Node* overlay = W("tutorialPanel");
     if (overlay == nullptr) return;

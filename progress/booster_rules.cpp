@@ -97,4 +97,17 @@ std::vector<std::int32_t> getWordforTutorial(const core::LetterGrid& grid,
   return cells;
 }
 
+std::string TutorialSwipeText(std::string_view text, const std::vector<std::string>& kalanKelimeler,
+                              std::string_view handWord) {
+  const std::size_t open = text.find("<color=");
+  const std::size_t start = open == std::string_view::npos ? open : text.find('>', open);
+  const std::size_t end = start == std::string_view::npos ? start : text.find("</color>", start);
+  if (end == std::string_view::npos || handWord.empty()) return std::string(text);
+  const std::string_view named = text.substr(start + 1, end - start - 1);
+  if (std::find(kalanKelimeler.begin(), kalanKelimeler.end(), named) != kalanKelimeler.end()) {
+    return std::string(text);
+  }
+  return std::string(text.substr(0, start + 1)) + std::string(handWord) + std::string(text.substr(end));
+}
+
 }  // namespace pelorine::progress

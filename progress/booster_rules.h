@@ -31,4 +31,10 @@ std::vector<std::int32_t> getWordforTutorial(const core::LetterGrid& grid,
                                              const std::vector<std::string>& kalanKelimeler,
                                              std::string_view language);
 
+// The first level's swipe instruction names its word in a colour tag. A
+// language without a table of its own reads another language's text, whose
+// word is not in this level: then the word the hand shows takes its place.
+std::string TutorialSwipeText(std::string_view text, const std::vector<std::string>& kalanKelimeler,
+                              std::string_view handWord);
+
 }  // namespace pelorine::progress

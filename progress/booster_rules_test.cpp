@@ -48,6 +48,21 @@ TEST(TutorialWord, EveryWordOnABentPathGivesNone) {
   EXPECT_TRUE(getWordforTutorial(Grid(1, 4, "CA0T"), {"CAT"}, "en").empty());
 }
 
+TEST(TutorialWord, TheInstructionNamesAWordOfThisLevel) {
+  const std::string text = "Start by swiping the word <color=#ec8bf5>WISH</color>";
+  const struct {
+    std::vector<std::string> remaining;
+    std::string_view hand;
+    std::string expected;
+  } cases[] = {
+      {{"WISH", "STAR"}, "WISH", text},  // its own table: kept
+      {{"БЪДЕ", "МОЖЕ"}, "БЪДЕ", "Start by swiping the word <color=#ec8bf5>БЪДЕ</color>"},
+      {{"БЪДЕ"}, "", text},  // no straight word for the hand: nothing better to name
+  };
+  for (const auto& c : cases) EXPECT_EQ(TutorialSwipeText(text, c.remaining, c.hand), c.expected);
+  EXPECT_EQ(TutorialSwipeText("no tag here", {"CAT"}, "CAT"), "no tag here");
+}
+
 TEST(BoosterCharge, RefusesOnlyWithoutFreeUsesAndCoins) {
   EXPECT_TRUE(CanAfford(1, 0, 100));
   EXPECT_FALSE(CanAfford(0, 99, 100));

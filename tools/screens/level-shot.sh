@@ -11,6 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/tools/save/pelorine-save" dump "$here/save/fuzz/corpus/new_record.dat" |
   sed -e "s/userLanguage \"[a-z]*\"/userLanguage \"$lang\"/" \
+      -e "s/lastPlayedDate \"[^\"]*\"/lastPlayedDate \"2026-01-01\"/" \
       -e "s/user \([0-9]*\) [0-9]* [0-9]* [0-9]* [0-9]* \(.*\"$lang\"\)/user \1 200 $level 2 2 \2/" >"$work/record.txt"
 "$build/tools/save/pelorine-save" build "$work/record.txt" "$work/Users_v1.dat"
 start="tap startButton"
