@@ -58,6 +58,11 @@ void AdsPart::DrawHouseAds() {
       SetSprite(W("houseAdBannerIcon"), creative.icon);
       SetText(W("houseAdBannerText"), Text(keys::kAppName) + " - " + Text(creative.title));
     }
+    // The version label at the bottom corner stands above the strip, not on it.
+    if (engine::Node* version = Engine().FindNode("versionText")) {
+      constexpr float kVersionMargin = 24;
+      version->anchoredPosition.y = kVersionMargin + (shown ? admob_yukseklik_ : 0);
+    }
   }
 
   engine::Node* cardNode = W("houseAdCard");
