@@ -69,6 +69,16 @@ void ShopPart::OpenShop() {
     if (engine::Node* n = W(shown)) n->SetActive(true);
   }
   Page().Navigation()->OpenOverlay("shopPage");
+  // Over the overlay's top bar: the page's name and the coins a purchase adds to.
+  if (engine::Node* level = W("levelText")) level->SetText(Text(texts::text_keys::kShop));
+  for (const char* name : {"shopCoinPanel", "shopButton", "backButton"}) {
+    if (engine::Node* n = W(name)) n->SetActive(true);
+  }
+  for (const char* name : {"settingsButton", "levelsButton"}) {
+    if (engine::Node* n = W(name)) n->SetActive(false);
+  }
+  if (engine::Node* start = W("startButton")) start->interactable = true;
+  Page().HideTutorial();
   // The banner's height stays free at the bottom of the page.
   if (engine::Node* view = W("shopPageScrollView")) {
     const float banner = Page().Ads().admob_yukseklik();

@@ -26,7 +26,13 @@ class ShopPart final : public GamePart {
                                                   "premiumText",
                                                   "removeAdsPanel",
                                                   "VerticalHolderPanel",
-                                                  "watchVideoPanel"};
+                                                  "watchVideoPanel",
+                                                  "levelText",
+                                                  "shopCoinPanel",
+                                                  "backButton",
+                                                  "settingsButton",
+                                                  "levelsButton",
+                                                  "startButton"};
 
   explicit ShopPart(PartContext context) : GamePart(context) {}
 
