@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/home_navigation.h"
+#include "texts/game_texts.h"
 
 namespace pelorine::shell {
 
@@ -54,6 +55,7 @@ void HomeNavigation::AboutButtonClick() {
     }
     content->SetSize({content->Size().x, kLineHeight * static_cast<float>(lines.size()) + 16});
   }
+  SetText("aboutTitleText", lclz_.getString(texts::text_keys::kAboutLicences, state_.user_language));
   Show("aboutPanel", true);
 }
 

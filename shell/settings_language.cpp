@@ -4,6 +4,7 @@
 #include "shell/home_navigation.h"
 #include "shell/language_list.h"
 #include "shell/splash_screen.h"
+#include "texts/game_texts.h"
 #include "texts/text_keys.h"
 
 namespace pelorine::shell {
@@ -67,6 +68,7 @@ void HomeNavigation::SettingsButtonClick() {
   Show("settingsPanel", true);
   const std::string id = services_ != nullptr ? services_->device->DeviceId() : std::string();
   SetText("deviceIDText", std::string(lclz_.getString(tk::kDeviceid, state_.user_language)) + " " + id);
+  SetText("aboutButtonText", lclz_.getString(texts::text_keys::kAboutLicences, state_.user_language));
   host_.HideTutorial();
 }
 

@@ -23,6 +23,16 @@ std::optional<std::string_view> GameText(std::string_view key, std::string_view 
     if (language == "pt") return "Este dia não tem quebra-cabeça neste idioma.";
     return "This day has no puzzle in this language.";
   }
+  if (key == text_keys::kAboutLicences) {
+    if (language == "tr") return "HAKKINDA VE LİSANSLAR";
+    if (language == "ru") return "О ИГРЕ И ЛИЦЕНЗИИ";
+    if (language == "de") return "ÜBER DAS SPIEL UND LIZENZEN";
+    if (language == "cs") return "O HŘE A LICENCE";
+    if (language == "es") return "ACERCA DE Y LICENCIAS";
+    if (language == "it") return "INFORMAZIONI E LICENZE";
+    if (language == "pt") return "SOBRE E LICENÇAS";
+    return "ABOUT AND LICENCES";
+  }
   return std::nullopt;
 }
 

@@ -13,7 +13,9 @@ namespace text_keys {
 inline constexpr std::string_view kNoLevels = "no_levels";  // home, when a language's levels fail to load
 // the daily calendar, when the language's daily list has no puzzle for the day
 inline constexpr std::string_view kDailyNoPuzzle = "daily_no_puzzle";
-inline constexpr std::array kGameKeys{kNoLevels, kDailyNoPuzzle};
+// settings: the entry that shows where the game's data comes from and its licences
+inline constexpr std::string_view kAboutLicences = "about_licences";
+inline constexpr std::array kGameKeys{kNoLevels, kDailyNoPuzzle, kAboutLicences};
 }  // namespace text_keys
 
 // The text of one of our own keys in each language with a table; any other
