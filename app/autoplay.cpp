@@ -91,11 +91,9 @@ std::string Bot::NextTap() const {
   // The no-ads offer that opens over the no-ads level's grid.
   if (Interactable("noAdsContinueButton")) return "noAdsContinueButton";
   if (Shown("claimPanel")) {
-    if (Shown("claimCollectButton") && engine_.FindNode("claimCollectButton")->interactable)
-      return "claimCollectButton";
+    if (Interactable("claimCollectButton")) return "claimCollectButton";
     // While the doubling is offered the plain claim waits, transparent: the bot watches the video.
-    if (Shown("claimCollectx2Button") && engine_.FindNode("claimCollectx2Button")->interactable)
-      return "claimCollectx2Button";
+    if (Interactable("claimCollectx2Button")) return "claimCollectx2Button";
   }
   if (Shown("successPanel") && Shown("completeNextButton")) return "completeNextButton";
   // The gifts: the middle box, then the plain collect; the other collects.
@@ -107,7 +105,6 @@ std::string Bot::NextTap() const {
     if (Interactable(name)) return name;
   }
   if (Shown("dailyUnlockPanel")) return "dailyPuzzleUnlockContinueButton";
-  if (Shown("oneTimeOfferPanel")) return "oneTimeOfferCloseButton";
   for (const char* name : {"rateUsPanel", "whatsappSharePanel"}) {
     if (Shown(name)) return std::string(name) + "/" + name + "Window/placeholderContinueButton";
   }
