@@ -6,8 +6,27 @@
 #include <climits>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 namespace pelorine::base {
+
+namespace {
+
+// Fills `size` bytes from getrandom(2); errno when it fails.
+int FillFromOperatingSystem(std::uint8_t* out, std::size_t size) {
+  std::size_t filled = 0;
+  while (filled < size) {
+    const ssize_t got = ::getrandom(out + filled, size - filled, 0);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  return 0;
+}
+
+}  // namespace
 
 int RandomSource::Below(int n) {
   if (n <= 0) return 0;
@@ -21,14 +40,8 @@ int RandomSource::Below(int n) {
 
 std::uint64_t OsRandom::NextU64() {
   if (next_ == buffer_.size()) {
-    std::size_t filled = 0;
-    while (filled < buffer_.size()) {
-      const ssize_t got = ::getrandom(buffer_.data() + filled, buffer_.size() - filled, 0);
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        throw std::system_error(errno, std::generic_category(), "getrandom");
-      }
-      filled += static_cast<std::size_t>(got);
+    if (const int error = FillFromOperatingSystem(buffer_.data(), buffer_.size()); error != 0) {
+      throw std::system_error(error, std::generic_category(), "getrandom");
     }
     next_ = 0;
   }
@@ -47,6 +60,26 @@ std::unique_ptr<RandomSource> RandomFactory::Make(std::string_view purpose) cons
     h *= 1099511628211ULL;
   }
   return std::make_unique<SeededRandom>(seed_ ^ h);
+}
+
+Result<std::string> RandomHex(std::size_t bytes) {
+  std::vector<std::uint8_t> buffer(bytes);
+  if (const int error = FillFromOperatingSystem(buffer.data(), bytes); error != 0) {
+    return Fail(std::string("getrandom: ") + std::strerror(error), error);
+  }
+  return LowerHex({reinterpret_cast<const char*>(buffer.data()), buffer.size()});
+}
+
+std::string LowerHex(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(bytes.size() * 2);
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    hex += kDigits[b >> 4U];
+    hex += kDigits[b & 15U];
+  }
+  return hex;
 }
 
 }  // namespace pelorine::base

@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <string>
 #include <string_view>
+
+#include "base/result.h"
 
 namespace pelorine::base {
 
@@ -50,6 +53,11 @@ class OsRandom final : public RandomSource {
 
 // A fresh seed from the operating system, for a run started without --seed.
 std::uint64_t SeedFromOperatingSystem();
+
+// `bytes` bytes from the operating system, as lower-case hex: secrets and ids.
+Result<std::string> RandomHex(std::size_t bytes);
+// Each byte as two lower-case hex digits.
+std::string LowerHex(std::string_view bytes);
 
 // Makes independent, repeatable sources from one seed: each purpose
 // ("generator", "tweens", "autoplay") gets its own stream.

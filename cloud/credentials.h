@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/random_source.h"
 #include "base/result.h"
 
 namespace pelorine::cloud {
 
-// `bytes` random bytes from getrandom(2), as lower-case hex.
-Result<std::string> RandomHex(std::size_t bytes);
+using base::RandomHex;  // `bytes` random bytes from getrandom(2), as lower-case hex
 std::string Sha256Hex(std::string_view text);
 bool ConstantTimeEqual(std::string_view a, std::string_view b);
 

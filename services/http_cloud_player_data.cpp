@@ -1,7 +1,6 @@
 #include "services/http_cloud_player_data.h"
 
 #include <httplib.h>
-#include <sys/random.h>
 
 #include <cerrno>
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "base/printable.h"
+#include "base/random_source.h"
 #include "services/file_io.h"
 
 namespace pelorine::services {
@@ -65,27 +65,6 @@ Status WriteCredentials(const std::filesystem::path& file, std::string_view devi
   auto shown = [](const std::string& field) { return field.empty() ? std::string("-") : field; };
   return WriteFileAtomically(file,
                              std::string(deviceId) + " " + shown(c.secret) + " " + shown(c.claim) + "\n");
-}
-
-// 32 random bytes from the operating system, as hex.
-std::string RandomClaim() {
-  unsigned char bytes[32];
-  std::size_t filled = 0;
-  while (filled < sizeof bytes) {
-    const ssize_t got = getrandom(bytes + filled, sizeof bytes - filled, 0);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return {};
-    }
-    filled += static_cast<std::size_t>(got);
-  }
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (const unsigned char b : bytes) {
-    hex += kDigits[b >> 4U];
-    hex += kDigits[b & 15U];
-  }
-  return hex;
 }
 
 }  // namespace
@@ -184,7 +163,10 @@ void HttpCloudPlayerData::Login(std::string body, std::string authorization, std
             request["secret"] = kept.secret;
           } else {
             // Kept before asking, so a lost answer can be asked for again.
-            if (kept.claim.empty()) kept.claim = RandomClaim();
+            if (kept.claim.empty()) {
+              // No claim when the system has no randomness: the login goes on without one.
+              if (auto claim = base::RandomHex(32)) kept.claim = std::move(*claim);
+            }
             if (auto written = WriteCredentials(secretFile, deviceId, kept); !written) {
               *secretNotKept = written.error().message;
             }
