@@ -1,13 +1,13 @@
 // When ads are loaded and shown, and what rewarded videos pay.
 #include "game/ads_part.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "game/game_page.h"
+#include "game/node_helpers.h"
 #include "progress/ads_rules.h"
 #include "services/build_settings.h"
 #include "shell/splash_screen.h"
@@ -19,10 +19,6 @@ namespace {
 
 namespace units = services::build_settings;
 constexpr std::string_view kRewardedUnit = units::kRewardedAdUnitId;
-
-void Show(engine::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
-}
 
 // Widgets of this part from shared templates unless the scene has its own;
 // the card, banner and loading panel last, so they cover the rest.
@@ -86,14 +82,6 @@ void AdsPart::SetReward(int videopage, Reward reward) {
   if (!rewards_.emplace(videopage, std::move(reward)).second) {
     throw std::logic_error("two owners for the reward of video purpose " + std::to_string(videopage));
   }
-}
-
-// The amount is a numeric text of the base table, the same in every language.
-int AdsPart::ShopVideoCoins() const {
-  const std::string text = Text(texts::text_keys::kShopVideoCoin);
-  int coins = 0;
-  std::from_chars(text.data(), text.data() + text.size(), coins);
-  return coins;
 }
 
 void AdsPart::OnLevelStart() {
@@ -253,7 +241,7 @@ void AdsPart::OfferVideoButton() {
     button->SetActive(true);
     if (engine::Node* shine = W("gamePageWatchVideoShine")) RotateBy(*shine, 1800, 100).SetLoops(50);
   }
-  state_.coinwillearn = ShopVideoCoins();
+  state_.coinwillearn = Amount(texts::text_keys::kShopVideoCoin);
   Show(W("gamePageWatchVideoCounterPanel"), offer.counter);
   if (engine::Node* counter = W("gamePageWatchVideoCounterText")) counter->SetText(offer.counterText);
 }
@@ -398,7 +386,7 @@ void AdsPart::OnRewardedReceivedReward(std::string_view /*unitId*/, const servic
 
 // The shop's offer and the game screen's button pay `coinwillearn` coins.
 void AdsPart::PayCoinVideo(int videopage) {
-  if (state_.coinwillearn == 0) state_.coinwillearn = ShopVideoCoins();
+  if (state_.coinwillearn == 0) state_.coinwillearn = Amount(texts::text_keys::kShopVideoCoin);
   const int coins = state_.coinwillearn;
   Logged(Save().updateUserCoin(coins, Language()));
   engine::Node* from = W(videopage == kShopVideo ? "shopPagewatchVideoButton" : "gamePageVideoCoinPanel");

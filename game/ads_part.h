@@ -132,7 +132,6 @@ class AdsPart final : public GamePart, public services::AdListener {
   void OfferVideoButton();
   void CheckVideoButton();
   void PayCoinVideo(int videopage);
-  [[nodiscard]] int ShopVideoCoins() const;
   void InterstitialEnded(std::string_view unitId, bool closed);
   engine::Task ShowInterstitialAfterWait();
   engine::Task LoadDelayed(bool& pending, void (AdsPart::*request)());

@@ -13,7 +13,7 @@ namespace tk = texts::text_keys;
 std::string CloudPart::android_id;
 std::string CloudPart::myCloudPlayerId;
 
-CloudPart::CloudPart(PartContext context) : GamePart(context), services_(context.game.services) {}
+CloudPart::CloudPart(PartContext context) : GamePart(context) {}
 
 CloudPart::~CloudPart() { *alive_ = false; }
 

@@ -97,9 +97,7 @@ class CloudPart final : public GamePart {
   auto Guarded(F f);
   void Show(std::string_view name, bool shown) const;
   void SetText(std::string_view name, std::string_view text) const;
-  [[nodiscard]] services::ServiceContext& Services() const { return services_; }
 
-  services::ServiceContext& services_;
   std::string method_status;
   std::string user_language;
   std::int32_t cloudLevel = 0, cloudCoin = 0, cloudSearch = 0, cloudShuffle = 0, cloudHint = 0;

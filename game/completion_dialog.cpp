@@ -5,16 +5,9 @@
 #include "core/city_list.h"
 #include "game/completion_part.h"
 #include "game/game_page.h"
+#include "game/node_helpers.h"
 
 namespace pelorine::game {
-namespace {
-
-void Show(engine::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
-}
-
-}  // namespace
-
 engine::Task CompletionPart::DialogSuccess(float delaytime) {
   state_.dialogOpen = true;
   co_await PayBucket(delaytime);

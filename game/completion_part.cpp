@@ -7,6 +7,7 @@
 #include "analytics/check_analytics.h"
 #include "core/city_list.h"
 #include "game/game_page.h"
+#include "game/node_helpers.h"
 #include "texts/text_keys.h"
 
 namespace pelorine::game {
@@ -18,10 +19,6 @@ constexpr std::int32_t whatsappsharelevel = 25;
 constexpr std::int32_t wellcomelevel = 13;
 constexpr std::int32_t dailyUnlockLevel = 8;
 constexpr std::array<std::int32_t, 4> onetimeoffer_array{51, 211, 451, 1201};
-
-void Show(engine::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
-}
 
 }  // namespace
 

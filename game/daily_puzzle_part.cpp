@@ -7,8 +7,8 @@
 #include "analytics/check_analytics.h"
 #include "core/daily_puzzle_list.h"
 #include "game/game_page.h"
+#include "game/node_helpers.h"
 #include "progress/daily_calendar.h"
-#include "shell/splash_screen.h"
 #include "texts/game_texts.h"
 #include "texts/localizable.h"
 #include "texts/text_keys.h"
@@ -23,15 +23,6 @@ constexpr std::string_view kBackActive = "images/daily_number_back_active";
 constexpr std::string_view kStarFull = "images/daily_star_full";
 constexpr std::string_view kStarEmpty = "images/daily_star_bos";
 
-void Show(engine::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
-}
-void Enable(engine::Node* node, bool enabled) {
-  if (node != nullptr) node->interactable = enabled;
-}
-void SetText(engine::Node* node, std::string_view text) {
-  if (node != nullptr) node->SetText(text);
-}
 bool Contains(const std::vector<int>& days, int day) {
   return std::find(days.begin(), days.end(), day) != days.end();
 }
@@ -222,9 +213,7 @@ engine::Task DailyPuzzlePart::DayPanelButtonClick(int dayno) {
     SetText(W("dailyPlayButtonCoinText"), std::to_string(Price()));
     Show(W("dailyButtonDatePanel"), false);
     SetText(W("dailyPuzzlePlayButtonText"), "");
-    const auto* splash = Engine().FindController<shell::SplashScreen>();
-    const bool ready =
-        splash != nullptr && splash->isAdServiceInitialized == 1 && Page().Ads().RewardedVideoReady();
+    const bool ready = Page().Ads().AdServiceInitialized() && Page().Ads().RewardedVideoReady();
     Show(W("dailyPuzzleWatchButton"), ready);
     SetText(W("dailyPuzzleWatchButtonText"), Text(tk::kWatch));
   }

@@ -2,6 +2,7 @@
 #include "game/gift_part.h"
 
 #include "game/game_page.h"
+#include "game/node_helpers.h"
 #include "texts/localizable.h"
 #include "texts/text_keys.h"
 
@@ -9,14 +10,6 @@ namespace pelorine::game {
 namespace {
 
 namespace keys = texts::text_keys;
-
-void Show(engine::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
-}
-
-void Enable(engine::Node* node, bool enabled) {
-  if (node != nullptr) node->interactable = enabled;
-}
 
 std::string_view PrizeSprite(std::string_view type) {
   if (type == "coins") return "images/coin";

@@ -59,9 +59,10 @@ void AdsPart::DrawHouseAds() {
       SetText(W("houseAdBannerText"), Text(keys::kAppName) + " - " + Text(creative.title));
     }
     // The version label at the bottom corner stands above the strip, not on it.
-    if (engine::Node* version = Engine().FindNode("versionText")) {
+    if (engine::Node* version = W("versionText")) {
       constexpr float kVersionMargin = 24;
-      version->anchoredPosition.y = kVersionMargin + (shown ? admob_yukseklik_ : 0);
+      const float y = kVersionMargin + (shown ? admob_yukseklik_ : 0);
+      if (version->anchoredPosition.y != y) version->anchoredPosition.y = y;
     }
   }
 

@@ -9,6 +9,7 @@
 #include "core/logo_list.h"
 #include "core/text_normalisation.h"
 #include "game/game_page.h"
+#include "game/node_helpers.h"
 #include "progress/ads_rules.h"
 #include "progress/cloud_sync_rules.h"
 #include "progress/daily_calendar.h"
@@ -17,10 +18,6 @@
 
 namespace pelorine::game {
 namespace {
-
-void Show(engine::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
-}
 
 // Every saved remaining word must be one of the record's words, each used once.
 bool SavedWordsBelong(const std::vector<std::string>& saved, std::vector<std::string> record) {

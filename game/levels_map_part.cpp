@@ -7,6 +7,7 @@
 
 #include "core/logo_list.h"
 #include "game/game_page.h"
+#include "game/node_helpers.h"
 #include "progress/levels_map.h"
 #include "texts/text_keys.h"
 
@@ -21,12 +22,6 @@ constexpr engine::Color kLockedText{195, 203, 224, 255};  // light on the faded 
 constexpr float kBottomRoom = 180, kRowGap = 20, kNameHeight = 170, kPicturesHeight = 240,
                 kLevelRowHeight = 164;
 
-void Show(engine::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
-}
-void SetText(engine::Node* node, std::string_view text) {
-  if (node != nullptr) node->SetText(text);
-}
 std::string Range(std::int32_t first, std::int32_t last) {
   return std::to_string(first) + " - " + std::to_string(last);
 }

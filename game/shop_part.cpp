@@ -8,10 +8,8 @@ namespace pelorine::game {
 
 namespace {
 
-struct Addition {
-  std::string_view templateName, node, parent;  // parent "" is the canvas
-};
-constexpr std::array<Addition, 3> kAdditions{{
+// Parent "" is the canvas.
+constexpr std::array<shell::TemplateAddition, 3> kAdditions{{
     {"shopList", "shopPageScrollView", "shopPage"},
     {"offerPopups", "iapOfferPanel", ""},
     {"storeConfirm", "storeConfirmPanel", ""},  // last: above every panel
@@ -22,16 +20,7 @@ constexpr float kRowPitch = 260;  // a row of the list and the space under it
 }  // namespace
 
 void ShopPart::Create() {
-  if (Engine().SceneRoot().Children().empty()) return;
-  engine::Node& canvas = *Engine().SceneRoot().Children().front();
-  for (const Addition& a : kAdditions) {
-    if (Engine().FindNode(a.node) != nullptr) continue;
-    engine::Node* parent = a.parent.empty() ? &canvas : Engine().FindNode(a.parent);
-    if (parent == nullptr) continue;
-    if (auto added = Engine().Instantiate(a.templateName, *parent); !added && Services().log) {
-      Services().log->Error(added.error().message);
-    }
-  }
+  shell::AddMissingWidgets(Engine(), kAdditions, Services().log.get());
   // The placeholder text of the page goes with the list.
   if (engine::Node* soon = Engine().FindNode("shopSoonText")) soon->SetActive(false);
 }

@@ -2,18 +2,11 @@
 #include "game/tutorial_part.h"
 
 #include "game/game_page.h"
+#include "game/node_helpers.h"
 #include "progress/booster_rules.h"
 #include "texts/text_keys.h"
 
 namespace pelorine::game {
-namespace {
-
-void Show(engine::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
-}
-
-}  // namespace
-
 void TutorialPart::RegisterHandlers(shell::ButtonBinder& binder) {
   binder.Add("TutorialOkButtonClick", [this] { TutorialOkButtonClick(); });
 }
