@@ -190,10 +190,7 @@ void CompletionPart::ShowWellcomePanel() {
 void CompletionPart::NextChainPanel(std::string_view panel) {
   Show(W("successPanel"), false);
   state_.dialogOpen = false;
-  if (engine::Node* node = W(panel)) {
-    node->SetActive(true);
-    if (node->Find("placeholderPanelTitle") == nullptr) return;
-  }
+  Show(W(panel), true);
 }
 
 void CompletionPart::ClosePlaceholderPanel() {

@@ -216,8 +216,6 @@ void GamePage::Update() {
   // 7-8. Banner, first ad loads and the video-button check (the ads part); store prices come with the store.
   for (shell::ScenePart* part : levelParts_) part->Update();
   nav_->Update();
-  flow_.tempTime += GetEngine().DeltaTime();
-  if (flow_.tempTime >= 0.2f) flow_.tempTime = 0;
 }
 
 bool GamePage::GridTakesInput() const {

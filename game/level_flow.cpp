@@ -203,7 +203,6 @@ engine::Task GamePage::PreparePage() {
   }
   if (engine::Node* text = W("mainSubjectPanelText")) text->SetText(record->subject);
   PlaySound(1, "sounds/introSound");
-  flow_.firstTimeLevelOpen = 1;
   co_await engine::NextFrame();
   FitQuoteToPanel();
   if (quoteView_.rowCount < 3) Show(W("foundWordRow3Panel"), false);
@@ -235,7 +234,6 @@ void GamePage::CheckLevelSolved() {
   const std::string& language = flow_.user_language;
   if (flow_.loadlevel == -1 && flow_.loadPlayType == "normal" && flow_.levelbitti == 0) {
     Logged(save.updateUserLevel(language));
-    ++flow_.levelcompletedsinceappopen;
     // The offers count the levels of the whole run, across scene reloads.
     if (auto* splash = GetEngine().FindController<shell::SplashScreen>())
       ++splash->levelcompletedsinceappopen;

@@ -26,11 +26,8 @@ struct LevelFlowState {
   float startTime = 0;
   float elapsedTime = 0;
   float araReklamStartTime = 0;
-  std::int32_t firstTimeLevelOpen = 0;
-  float tempTime = 0;
   std::int32_t arareklam = 0;
   std::int32_t isAdClosed = 0;
-  std::int32_t levelcompletedsinceappopen = 0;
   std::vector<std::string> kayitliBulunanKelimeler;
 
   // Content of the player's language; contentError says why it is missing.

@@ -243,11 +243,6 @@ void HomeNavigation::ForceUpdateButtonClick() {
 
 void HomeNavigation::noAdsContinueButtonClick() { Show("noAdsIapPanel", false); }
 
-void HomeNavigation::OpenPlaceholder(std::string_view panel) {
-  Click();
-  OpenOverlay(panel);
-}
-
 void HomeNavigation::OpenOverlay(std::string_view panel) {
   for (std::string_view hidden : {"shopCoinPanel", "settingsButton", "levelsButton"}) Show(hidden, false);
   Show("backButton", true);

@@ -145,7 +145,6 @@ class HomeNavigation final : public ScenePart {
   void SetText(std::string_view name, std::string_view text) const;
   void Click() const;
   void ShowSwitch(std::string_view button, int on) const;
-  void OpenPlaceholder(std::string_view panel);
   void ShowLoadNotice();
   void FillLanguageLabels() const;
   void FillTexts() const;

@@ -31,10 +31,10 @@ class NavigationHost {
   // Facebook sign-in for the cloud save; `onSignedIn` refreshes the label.
   virtual void FacebookLogin(std::string_view language, std::function<void()> onSignedIn) = 0;
 
-  // Panels of later parts; empty until those parts exist.
-  virtual void DestroyCalendar() {}
-  virtual void DestroyLevelsMap() {}
-  virtual void HideBanner() {}
+  // The daily calendar, the levels map and the banner are other parts' own.
+  virtual void DestroyCalendar() = 0;
+  virtual void DestroyLevelsMap() = 0;
+  virtual void HideBanner() = 0;
 };
 
 }  // namespace pelorine::shell
