@@ -176,7 +176,7 @@ void BM_ShuffleLevel1055(benchmark::State& state) {
     (void)_;
     LetterGrid grid = *record;
     const ShufflePlan plan = ShuffleMatrix(grid, words, "en", bytes);
-    unchanged += plan.changed ? 0 : 1;
+    unchanged += plan.Changed() ? 0 : 1;
     missed += plan.missing.empty() ? 0 : 1;
     drawMissed += draws.Draw(words, 9, 10, "en").missing.empty() ? 0 : 1;
     benchmark::DoNotOptimize(plan);

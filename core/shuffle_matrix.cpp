@@ -1,6 +1,7 @@
 #include "core/shuffle_matrix.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace pelorine::core {
 namespace {
@@ -32,18 +33,19 @@ ShufflePlan ShuffleMatrix(LetterGrid& grid, const std::vector<std::string>& kala
   // Words too short for the solvability check never make a layout unplayable.
   const bool anyTestable = AnyWordCheckable(kalanKelimeler, language);
   GeneratedMatrix matrix;
+  std::optional<bool> lastPlayable;  // of the last draw, once checked
   for (int draw = 0; draw < kShuffleDraws; ++draw) {
     matrix = matrixGenerator.Generate(kalanKelimeler, grid.constrow(), grid.constcolumn(), language);
     plan.newLetters = MatrixToLetters(matrix);
+    lastPlayable.reset();
     if (!matrix.missing.empty()) break;  // no draw does better than the packing
-    if (plan.newLetters != plan.old_o_lettersToType && (!anyTestable || playable(plan.newLetters))) break;
+    if (plan.Changed() && (!anyTestable || *(lastPlayable = playable(plan.newLetters)))) break;
   }
-  if (matrix.missing.empty() && anyTestable && !playable(plan.newLetters)) {
+  if (matrix.missing.empty() && anyTestable && !(lastPlayable ? *lastPlayable : playable(plan.newLetters))) {
     if (auto packed = PackWords(kalanKelimeler, grid.constrow(), grid.constcolumn(), language)) {
       plan.newLetters = MatrixToLetters(*packed);
     }
   }
-  plan.changed = plan.newLetters != plan.old_o_lettersToType;
   plan.flights = ShuffleFlights(plan.old_o_lettersToType, plan.newLetters);
   plan.log = matrix.log;
   plan.missing = matrix.missing;

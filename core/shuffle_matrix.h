@@ -19,7 +19,8 @@ struct ShufflePlan {
   std::vector<ShuffleFlight> flights;   // old cell → new cell of each letter copy
   std::vector<std::string> log;         // the generator's lines for words left out
   std::vector<std::string> missing;     // words with no place in any layout
-  bool changed = false;                 // the new layout differs from the grid shown
+  // The new layout differs from the grid shown.
+  [[nodiscard]] bool Changed() const { return newLetters != old_o_lettersToType; }
 };
 
 // Whether the solvability check looks for any of the words at all: runs

@@ -45,7 +45,7 @@ TEST(ShuffleMatrix, AStuckResumedGridComesBackWithEveryWordSwipeable) {
     LetterGrid shown = grid;
     const ShufflePlan plan = ShuffleMatrix(shown, remaining, "en", bytes);
     EXPECT_TRUE(plan.missing.empty()) << seed;
-    EXPECT_TRUE(plan.changed) << seed;
+    EXPECT_TRUE(plan.Changed()) << seed;
     const LetterGrid next(8, 10, plan.newLetters);
     EXPECT_TRUE(LettersMatchWords(next, remaining)) << seed;
     EXPECT_TRUE(next.CheckAtLeastOneWord(remaining, "en")) << seed;
@@ -56,12 +56,12 @@ TEST(ShuffleMatrix, OnlyOneArrangementReportsNoChange) {
   base::SeededRandom bytes(5);
   LetterGrid grid(1, 5, {"H", "O", "P", "E", "S"});
   const ShufflePlan plan = ShuffleMatrix(grid, {"HOPES"}, "en", bytes);
-  EXPECT_FALSE(plan.changed);
+  EXPECT_FALSE(plan.Changed());
   EXPECT_EQ(plan.newLetters, plan.old_o_lettersToType);
   // Two words always have another arrangement.
   LetterGrid two(2, 4, {"", "", "", "", "A", "B", "C", "D"});
   const ShufflePlan other = ShuffleMatrix(two, {"AB", "CD"}, "en", bytes);
-  EXPECT_TRUE(other.changed);
+  EXPECT_TRUE(other.Changed());
 }
 
 TEST(AnyWordCheckable, OnlyWordsTheSolvabilityCheckLooksFor) {

@@ -231,10 +231,10 @@ bool GamePage::ShuffleMatrix() {
       plan.newLetters = plan.old_o_lettersToType;
     }
     plan.flights = core::ShuffleFlights(plan.old_o_lettersToType, plan.newLetters);
-    plan.changed = plan.newLetters != plan.old_o_lettersToType;
   }
+  const bool changed = plan.Changed();
   StartTask(ShuffleRebuild());
-  return plan.changed;
+  return changed;
 }
 
 engine::Task GamePage::ShuffleRebuild() {
