@@ -64,6 +64,9 @@ class VirtualClock final : public LocalClock {
   double elapsed_ = 0;
 };
 
+// Days in a month of the Gregorian calendar; a month outside 1..12 reads as the nearest.
+[[nodiscard]] int DaysInMonth(int year, int month);
+
 // Stands still whatever the frames do; tests set it by hand.
 class FixedClock final : public LocalClock {
  public:

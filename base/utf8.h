@@ -30,5 +30,9 @@ std::size_t Utf16Length(std::string_view text);
 // Whether the first letter of `text` (digits, spaces and marks aside) is of a
 // right-to-left script (Hebrew, Arabic and their presentation forms).
 bool StartsRightToLeft(std::string_view text);
+// The content languages written right to left ("ar", "he").
+[[nodiscard]] inline bool IsRightToLeftLanguage(std::string_view language) {
+  return language == "ar" || language == "he";
+}
 
 }  // namespace pelorine::base

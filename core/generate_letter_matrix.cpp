@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "base/utf8.h"
 #include "core/random_draws.h"
 #include "core/utf8.h"
 
@@ -68,7 +69,7 @@ bool PackShelves(std::vector<const Word*> horizontal, std::int32_t rows, std::in
 std::optional<GeneratedMatrix> PackWords(const std::vector<std::string>& kelimeler, std::int32_t constrow,
                                          std::int32_t constcolumn, std::string_view user_language) {
   if (constrow <= 0 || constcolumn <= 0) return std::nullopt;
-  const bool rightToLeft = user_language == "ar" || user_language == "he";
+  const bool rightToLeft = base::IsRightToLeftLanguage(user_language);
   std::vector<Word> words;
   for (const auto& text : kelimeler) {
     Word word = SplitCodePoints(text);
@@ -182,7 +183,7 @@ GeneratedMatrix GenerateLetterMatrix::Draw(const std::vector<std::string>& kelim
     }
     return std::move(m_);
   }
-  const bool rightToLeft = user_language == "ar" || user_language == "he";
+  const bool rightToLeft = base::IsRightToLeftLanguage(user_language);
   const std::int32_t limit = ReversalLimit(kelimeler.size());
   std::int32_t reversed = 0;
   bool first = true;

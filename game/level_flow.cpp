@@ -109,8 +109,7 @@ void GamePage::SetLevelText(std::string_view _playtype, std::int32_t _level) {
   const std::string word = Text(texts::text_keys::kLevel);
   // Number first for a right-to-left word only: "ar" and "he" read the
   // English word until they have tables of their own.
-  const bool rtl =
-      (flow_.user_language == "ar" || flow_.user_language == "he") && base::StartsRightToLeft(word);
+  const bool rtl = base::IsRightToLeftLanguage(flow_.user_language) && base::StartsRightToLeft(word);
   label->SetText(rtl ? std::to_string(_level) + " " + word : word + " " + std::to_string(_level));
 }
 

@@ -25,12 +25,6 @@ std::size_t MonthIndex(int month) { return static_cast<std::size_t>(std::clamp(m
 
 }  // namespace
 
-int DaysInMonth(int year, int month) {
-  static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[MonthIndex(month)];
-}
-
 int WeekdayMondayFirst(int year, int month, int day) {
   // Sakamoto's method: 0 = Sunday.
   static constexpr std::array<int, 12> kOffsets{0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};

@@ -8,11 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/local_clock.h"
 #include "texts/localizable.h"
 
 namespace pelorine::progress {
 
-int DaysInMonth(int year, int month);
+using base::DaysInMonth;
 // Weekday of a date, Monday = 1 … Sunday = 7.
 int WeekdayMondayFirst(int year, int month, int day);
 

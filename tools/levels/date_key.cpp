@@ -1,13 +1,9 @@
 // Date-key arithmetic for the daily list checks and export.
 #include "tools/levels/date_key.h"
 
-namespace pelorine::levels {
+#include "base/local_clock.h"
 
-std::int32_t DateKey::DaysInMonth(std::int32_t year, std::int32_t month) {
-  static constexpr std::int32_t kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
+namespace pelorine::levels {
 
 std::optional<CivilDate> DateKey::Parse(std::int64_t key) {
   // Eight digits at most once the one-digit day got its "0".
@@ -15,7 +11,7 @@ std::optional<CivilDate> DateKey::Parse(std::int64_t key) {
   const CivilDate date{static_cast<std::int32_t>(key % 10000), static_cast<std::int32_t>(key / 10000 % 100),
                        static_cast<std::int32_t>(key / 1000000)};
   if (date.year < 1 || date.month < 1 || date.month > 12) return std::nullopt;
-  if (date.day < 1 || date.day > DaysInMonth(date.year, date.month)) return std::nullopt;
+  if (date.day < 1 || date.day > base::DaysInMonth(date.year, date.month)) return std::nullopt;
   return date;
 }
 
@@ -25,7 +21,7 @@ std::int32_t DateKey::Of(const CivilDate& date) {
 
 CivilDate DateKey::NextDay(const CivilDate& date) {
   CivilDate next = date;
-  if (++next.day > DaysInMonth(date.year, date.month)) {
+  if (++next.day > base::DaysInMonth(date.year, date.month)) {
     next.day = 1;
     if (++next.month > 12) {
       next.month = 1;

@@ -21,7 +21,6 @@ class DateKey {
   static std::optional<CivilDate> Parse(std::int64_t key);
   static std::int32_t Of(const CivilDate& date);
   static CivilDate NextDay(const CivilDate& date);
-  static std::int32_t DaysInMonth(std::int32_t year, std::int32_t month);
 };
 
 }  // namespace pelorine::levels

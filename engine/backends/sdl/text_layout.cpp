@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/utf8.h"
 #include "engine/backends/sdl/bidi.h"
 #include "engine/backends/sdl/line_wrap.h"
 #include "engine/backends/sdl/markup.h"
@@ -38,8 +39,6 @@ void ForEachRun(const ParagraphInfo& p, const std::vector<std::uint8_t>& levels,
 
 }  // namespace
 
-bool IsRtlLanguage(std::string_view language) { return language == "ar" || language == "he"; }
-
 HAlign EffectiveAlign(HAlign align, bool rtlParagraph) {
   if (!rtlParagraph || align == HAlign::Center) return align;
   return align == HAlign::Left ? HAlign::Right : HAlign::Left;
@@ -63,7 +62,7 @@ TextLayout LayoutText(std::u32string_view markup, const TextStyle& style, FontMe
     if (paraEnd == std::u32string_view::npos) paraEnd = plain.size();
     ParagraphInfo p;
     p.text = plain.substr(paraStart, paraEnd - paraStart);
-    p.bidi = AnalyzeBidi(p.text, IsRtlLanguage(style.language));
+    p.bidi = AnalyzeBidi(p.text, base::IsRightToLeftLanguage(style.language));
     if (first) out.rtl = p.bidi.rtl;
     first = false;
     p.scripts = ResolveScripts(p.text);

@@ -59,9 +59,6 @@ struct TextLayout {
   }
 };
 
-// Languages whose paragraphs default to right to left.
-bool IsRtlLanguage(std::string_view language);
-
 // Left and Right mean start and end: mirrored for a right-to-left paragraph.
 HAlign EffectiveAlign(HAlign align, bool rtlParagraph);
 
