@@ -77,12 +77,8 @@ Result<std::unique_ptr<PostgresStore>> PostgresStore::Open(const std::string& ur
     if (PQstatus(conn) != CONNECTION_OK) return PgError(conn, "connect");
   }
   const Lease lease(*store);
-  const PgResult made(PQexec(
-      lease.Get(),
-      "CREATE TABLE IF NOT EXISTS accounts(login_key TEXT PRIMARY KEY, "
-      "player_id TEXT NOT NULL UNIQUE, secret_hash TEXT NOT NULL, claim_hash TEXT NOT NULL DEFAULT '');"
-      "CREATE TABLE IF NOT EXISTS player_values(player_id TEXT NOT NULL, key TEXT NOT NULL, "
-      "value TEXT NOT NULL, PRIMARY KEY(player_id, key))"));
+  const PgResult made(
+      PQexec(lease.Get(), (std::string(kCreateAccounts) + ";" + kCreatePlayerValues).c_str()));
   if (!made.Is(PGRES_COMMAND_OK)) return PgError(lease.Get(), "create tables");
   return store;
 }

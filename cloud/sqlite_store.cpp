@@ -57,11 +57,7 @@ Result<std::unique_ptr<SqliteStore>> SqliteStore::Open(const std::filesystem::pa
   std::unique_ptr<SqliteStore> store(new SqliteStore(db));
   sqlite3_busy_timeout(db, 5000);
   for (const char* sql :
-       {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-        "CREATE TABLE IF NOT EXISTS accounts(login_key TEXT PRIMARY KEY, "
-        "player_id TEXT NOT NULL UNIQUE, secret_hash TEXT NOT NULL, claim_hash TEXT NOT NULL DEFAULT '')",
-        "CREATE TABLE IF NOT EXISTS player_values(player_id TEXT NOT NULL, key TEXT NOT NULL, "
-        "value TEXT NOT NULL, PRIMARY KEY(player_id, key))"}) {
+       {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kCreateAccounts, kCreatePlayerValues}) {
     if (auto done = store->Exec(sql); !done) return Fail(file.string() + ": " + done.error().message);
   }
   return store;

@@ -15,6 +15,14 @@ namespace pelorine::cloud {
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
+// The tables, as both stores create them (plain SQL both databases take).
+inline constexpr const char* kCreateAccounts =
+    "CREATE TABLE IF NOT EXISTS accounts(login_key TEXT PRIMARY KEY, "
+    "player_id TEXT NOT NULL UNIQUE, secret_hash TEXT NOT NULL, claim_hash TEXT NOT NULL DEFAULT '')";
+inline constexpr const char* kCreatePlayerValues =
+    "CREATE TABLE IF NOT EXISTS player_values(player_id TEXT NOT NULL, key TEXT NOT NULL, "
+    "value TEXT NOT NULL, PRIMARY KEY(player_id, key))";
+
 struct Account {
   std::string playerId;
   // Hex SHA-256 of the account's secret; "" for accounts whose login key is

@@ -571,7 +571,6 @@ Result<LogoList> LoadLogoList(const base::ResourceLocator& locator, std::string_
   return ParseCatalogue(*bytes, resources->catalogue);
 }
 
-std::string LevelRefusal(const LogoView& logo) { return Refusal(logo); }
 std::string LevelRefusal(const Logo& logo) { return Refusal(logo); }
 
 std::int32_t totallevel(std::size_t recordCount) {

@@ -83,7 +83,6 @@ Result<std::vector<Logo>> ParseLogoList(std::string_view bytes, std::string_view
 Result<LogoList> LoadLogoList(const base::ResourceLocator& locator, std::string_view language);
 
 // Why the game would refuse a level, or empty when it lies within the limits.
-std::string LevelRefusal(const LogoView& logo);
 std::string LevelRefusal(const Logo& logo);
 
 // Playable levels of the main sequence: the record count, except that the

@@ -161,8 +161,12 @@ void DesktopNotifications::Schedule(const NotificationRequest& request) {
   Write();
 }
 
+std::int64_t DesktopNotifications::FirstDue(const Pending& p) {
+  return p.scheduledAt + p.request.delay.count() * 60;
+}
+
 std::int64_t DesktopNotifications::NextDue(const Pending& p) {
-  const std::int64_t first = p.scheduledAt + p.request.delay.count() * 60;
+  const std::int64_t first = FirstDue(p);
   if (!p.request.repeatEvery) return first;
   return first + p.shown * p.request.repeatEvery->count() * 60;
 }
@@ -180,8 +184,7 @@ void DesktopNotifications::DeliverDue() {
     if (p.request.repeatEvery) {
       // Once, however many days were missed; then the next one to come.
       const std::int64_t every = p.request.repeatEvery->count() * 60;
-      const std::int64_t first = p.scheduledAt + p.request.delay.count() * 60;
-      p.shown = std::min(kMaxShown, (now - first) / every + 1);
+      p.shown = std::min(kMaxShown, (now - FirstDue(p)) / every + 1);
     } else {
       p.shown = -1;  // shown once: done
     }

@@ -61,7 +61,8 @@ class DesktopNotifications final : public LocalNotifications {
  private:
   void Load();
   void Write();
-  // Seconds at which a pending reminder next comes due.
+  // Seconds at which a pending reminder is first due, and next due.
+  [[nodiscard]] static std::int64_t FirstDue(const Pending& p);
   [[nodiscard]] static std::int64_t NextDue(const Pending& p);
 
   std::filesystem::path file_;
