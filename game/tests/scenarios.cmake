@@ -123,13 +123,6 @@ set(daily_fixture ${CMAKE_CURRENT_BINARY_DIR}/daily-fixture)
 execute_process(COMMAND ${Python3_EXECUTABLE} ${game_tests}/make_daily_fixture.py ${daily_fixture}
                 COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${game_tests}/make_daily_fixture.py)
-# One case of a table of scenarios: the script's @NAME@ fields from "NAME=value|…".
-function(game_scenario_case name script row resources vars)
-  add_test(NAME game_${name}
-    COMMAND ${CMAKE_COMMAND} -DPELORINE=$<TARGET_FILE:pelorine> -DSAVE_TOOL=$<TARGET_FILE:pelorine-save>
-      -DSCRIPT=${game_tests}/${script}.script -DWORK=${CMAKE_CURRENT_BINARY_DIR}/game-${name}
-      -DRESOURCES=${resources} "-DROW=${row}" "-DVARS=${vars}" -P ${game_tests}/run_scenario.cmake)
-endfunction()
 
 game_scenario(daily_calendar "200 20 2 2" ${daily_fixture})
 game_scenario(daily_no_puzzle "200 20 2 2" ${daily_fixture})
@@ -140,15 +133,20 @@ game_scenario(daily_unlocked_day "0 19 2 2" ${daily_fixture})
 game_scenario(daily_watch_day "0 19 2 2" ${daily_fixture})
 game_scenario(daily_watch_closed_early "0 19 2 2" ${daily_fixture})
 game_scenario(daily_star "200 19 2 2" ${daily_fixture})
-# The month milestones: the 2nd, 10th and 20th solved day, and the last day of a full month.
-game_scenario_case(daily_milestone_2 daily_milestone "200 19 2 2" ${daily_fixture}
-  "SOLVED=1/3|CLOCK=2026-03-15T10:00|AMOUNT=25|COINS=225|EVENT=DAILY_PUZZLE_2GUN")
-game_scenario_case(daily_milestone_10 daily_milestone "200 19 2 2" ${daily_fixture}
-  "SOLVED=1/3 2/3 3/3 4/3 5/3 6/3 7/3 8/3 9/3|CLOCK=2026-03-15T10:00|AMOUNT=50|COINS=250|EVENT=DAILY_PUZZLE_10GUN")
-game_scenario_case(daily_milestone_20 daily_milestone "200 19 2 2" ${daily_fixture}
-  "SOLVED=1/3 2/3 3/3 4/3 5/3 6/3 7/3 8/3 9/3 10/3 11/3 12/3 13/3 14/3 15/3 16/3 17/3 18/3 19/3|CLOCK=2026-03-25T10:00|AMOUNT=100|COINS=300|EVENT=DAILY_PUZZLE_20GUN")
-game_scenario_case(daily_milestone_all daily_milestone "200 19 2 2" ${daily_fixture}
-  "SOLVED=1/2 2/2 3/2 4/2 5/2 6/2 7/2 8/2 9/2 10/2 11/2 12/2 13/2 14/2 15/2 16/2 17/2 18/2 19/2 20/2 21/2 22/2 23/2 24/2 25/2 26/2 27/2|CLOCK=2027-02-28T10:00|AMOUNT=500|COINS=700|EVENT=DAILY_PUZZLE_30GUN")
+# The month milestones: the 2nd, 10th and 20th solved day, and the last day of a full month,
+# one script whose @NAME@ fields each case fills ("VARS=NAME=value|…").
+game_scenario(daily_milestone_2 "200 19 2 2" ${daily_fixture} "" ""
+  "SCRIPT=${game_tests}/daily_milestone.script"
+  "VARS=SOLVED=1/3|CLOCK=2026-03-15T10:00|AMOUNT=25|COINS=225|EVENT=DAILY_PUZZLE_2GUN")
+game_scenario(daily_milestone_10 "200 19 2 2" ${daily_fixture} "" ""
+  "SCRIPT=${game_tests}/daily_milestone.script"
+  "VARS=SOLVED=1/3 2/3 3/3 4/3 5/3 6/3 7/3 8/3 9/3|CLOCK=2026-03-15T10:00|AMOUNT=50|COINS=250|EVENT=DAILY_PUZZLE_10GUN")
+game_scenario(daily_milestone_20 "200 19 2 2" ${daily_fixture} "" ""
+  "SCRIPT=${game_tests}/daily_milestone.script"
+  "VARS=SOLVED=1/3 2/3 3/3 4/3 5/3 6/3 7/3 8/3 9/3 10/3 11/3 12/3 13/3 14/3 15/3 16/3 17/3 18/3 19/3|CLOCK=2026-03-25T10:00|AMOUNT=100|COINS=300|EVENT=DAILY_PUZZLE_20GUN")
+game_scenario(daily_milestone_all "200 19 2 2" ${daily_fixture} "" ""
+  "SCRIPT=${game_tests}/daily_milestone.script"
+  "VARS=SOLVED=1/2 2/2 3/2 4/2 5/2 6/2 7/2 8/2 9/2 10/2 11/2 12/2 13/2 14/2 15/2 16/2 17/2 18/2 19/2 20/2 21/2 22/2 23/2 24/2 25/2 26/2 27/2|CLOCK=2027-02-28T10:00|AMOUNT=500|COINS=700|EVENT=DAILY_PUZZLE_30GUN")
 game_scenario(levels_map_first "200 1 2 2" ${daily_fixture})
 game_scenario(levels_map_replay "200 16 2 2" ${daily_fixture})
 game_scenario(levels_map_picture "200 47 2 2" ${daily_fixture})

@@ -9,6 +9,7 @@ import json
 import os
 import random
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -28,10 +29,9 @@ def run(args, **kw):
     return subprocess.run(args, check=True, capture_output=True, text=True, **kw)
 
 
-def fresh_folder(save_tool, source, folder):
+def build_save(save_tool, source, folder):
+    """The record every run starts from, built once into `folder`; returns its path."""
     os.makedirs(folder, exist_ok=True)
-    for name in os.listdir(folder):
-        os.remove(os.path.join(folder, name))
     record = run([save_tool, "dump", os.path.join(source, "save/fuzz/corpus/new_record.dat")]).stdout
     record = re.sub(r'userLanguage "[a-z]*"', 'userLanguage "en"', record)
     record = re.sub(r'user ([0-9]+) [0-9]+ [0-9]+ [0-9]+ [0-9]+ ([^\n]*"en")', r'user \1 200 4 2 2 \2', record)
@@ -40,6 +40,14 @@ def fresh_folder(save_tool, source, folder):
     with open(os.path.join(folder, "record.txt"), "w") as f:
         f.write(record)
     run([save_tool, "build", os.path.join(folder, "record.txt"), os.path.join(folder, "Users_v1.dat")])
+    return os.path.join(folder, "Users_v1.dat")
+
+
+def fresh_folder(save, folder):
+    os.makedirs(folder, exist_ok=True)
+    for name in os.listdir(folder):
+        os.remove(os.path.join(folder, name))
+    shutil.copyfile(save, os.path.join(folder, "Users_v1.dat"))
 
 
 def write(folder, name, text):
@@ -86,9 +94,10 @@ def main():
     rng = random.Random(seed)
     source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     folder = os.path.join(work, "kill")
+    save = build_save(save_tool, source, os.path.join(work, "record"))
 
     # One run to its end: how long a whole run takes, and that it buys what it should.
-    fresh_folder(save_tool, source, folder)
+    fresh_folder(save, folder)
     started = time.monotonic()
     run(game(pelorine, resources, folder, ("buy.script", BUY), 1))
     whole = time.monotonic() - started
@@ -100,7 +109,7 @@ def main():
                "between purchases": 0}
     grants = 0
     for i in range(repeats):
-        fresh_folder(save_tool, source, folder)
+        fresh_folder(save, folder)
         proc = subprocess.Popen(game(pelorine, resources, folder, ("buy.script", BUY), i + 2),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(rng.uniform(0, whole))
