@@ -14,8 +14,7 @@ constexpr const char* kDisabledSprite = "images/button_gray";
 
 void GamePage::LoadHomePage() {
   flow_.stateback = 0;
-  DestroyTiles();
-  gridView_.grid = core::LetterGrid();
+  ClearGrid();
   gridView_.selection.reset();
   DestroyQuoteSlots();
   words_ = {};

@@ -37,12 +37,12 @@ void HomeNavigation::AboutButtonClick() {
   engine::Node* content = Find("aboutContent");
   if (content != nullptr && content->Children().empty()) {
     std::vector<std::string> names;
-    if (auto shown = engine_.LoadText(kShown)) AppendLines(names, *shown);
+    if (auto shown = Engine().LoadText(kShown)) AppendLines(names, *shown);
     std::vector<std::string> lines;
     for (const auto& name : names) {
       if (name.empty()) continue;
       const std::string path = "LICENSES/" + name;
-      if (auto text = engine_.LoadText(path)) {
+      if (auto text = Engine().LoadText(path)) {
         if (!lines.empty()) {
           lines.emplace_back();
           lines.push_back("==== " + path);
@@ -51,7 +51,7 @@ void HomeNavigation::AboutButtonClick() {
       }
     }
     for (const auto& line : lines) {
-      if (auto added = engine_.Instantiate("aboutLicenceLine", *content)) (*added)->SetText(line);
+      if (auto added = Engine().Instantiate("aboutLicenceLine", *content)) (*added)->SetText(line);
     }
     content->SetSize({content->Size().x, kLineHeight * static_cast<float>(lines.size()) + 16});
   }

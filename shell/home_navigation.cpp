@@ -46,10 +46,9 @@ int BannerHeightForDpi(float dpi) {
   return 200;
 }
 
-HomeNavigation::HomeNavigation(SceneContext scene, NavigationHost& host)
-    : ScenePart(scene), owner_(scene.owner), engine_(scene.engine), host_(host) {}
+HomeNavigation::HomeNavigation(SceneContext scene, NavigationHost& host) : ScenePart(scene), host_(host) {}
 
-engine::Node* HomeNavigation::Find(std::string_view name) const { return engine_.FindNode(name); }
+engine::Node* HomeNavigation::Find(std::string_view name) const { return Engine().FindNode(name); }
 
 void HomeNavigation::Show(std::string_view name, bool shown) const {
   if (engine::Node* n = Find(name)) n->SetActive(shown);
@@ -73,7 +72,7 @@ void HomeNavigation::Logged(const Status& status) const {
 }
 
 void HomeNavigation::Click() const {
-  if (state_.user_sound == 1) engine_.Audio().Play(kEffectsChannel, kClickClip);
+  if (state_.user_sound == 1) Engine().Audio().Play(kEffectsChannel, kClickClip);
 }
 
 int HomeNavigation::SavedLevel() const {
@@ -88,18 +87,18 @@ void HomeNavigation::RefreshFacebookLabel() const {
 }
 
 void HomeNavigation::Create() {
-  splash_ = engine_.FindController<SplashScreen>();
+  splash_ = Engine().FindController<SplashScreen>();
   if (splash_ != nullptr) services_ = &splash_->Services();
-  AddMissingWidgets(engine_, kAdditions, services_ != nullptr ? services_->log.get() : nullptr);
+  AddMissingWidgets(Engine(), kAdditions, services_ != nullptr ? services_->log.get() : nullptr);
   if (services_ != nullptr) {
     services_->facebook->Initialize([this] { RefreshFacebookLabel(); });
   }
-  engine_.SetTargetFrameRate(60);
+  Engine().SetTargetFrameRate(60);
   state_.bannershow = 0;
   if (engine::Node* shopBackground = Find("shopPageBackground"))
     shopBackground->image.sprite = kHomeBackground;
-  engine_.Audio().SetVolume(kHomeMusicChannel, 0.3f);
-  engine_.Audio().SetVolume(kGameMusicChannel, 0.3f);
+  Engine().Audio().SetVolume(kHomeMusicChannel, 0.3f);
+  Engine().Audio().SetVolume(kGameMusicChannel, 0.3f);
   Show("restoreButton", false);
   Show("notchPanel", false);
 }
@@ -115,9 +114,9 @@ void HomeNavigation::ReadPlayerState() {
   state_.ispremium = saves.getPurchasePremium();
   // The level itself is the level flow's (host_.userlevelno()); only the banner needs it here.
   if (state_.ispremium == 0 && saves.getUserLevel(state_.user_language) >= kNoAdsLevel) {
-    const float scale = engine_.GetCanvas().ScaleFactor();
+    const float scale = Engine().GetCanvas().ScaleFactor();
     state_.admob_yukseklik =
-        static_cast<float>(BannerHeightForDpi(engine_.Screen().dpi)) / (scale > 0 ? scale : 1);
+        static_cast<float>(BannerHeightForDpi(Engine().Screen().dpi)) / (scale > 0 ? scale : 1);
   }
   FillTexts();
 }
@@ -144,8 +143,8 @@ void HomeNavigation::LoadHomePage() {
   host_.SetLevelText("normal", saved);
   host_.HideTutorial();
   if (state_.user_music == 1) {
-    engine_.Audio().Stop(kGameMusicChannel);
-    engine_.Audio().Play(kHomeMusicChannel, kHomeMusic, true, 0.3f);
+    Engine().Audio().Stop(kGameMusicChannel);
+    Engine().Audio().Play(kHomeMusicChannel, kHomeMusic, true, 0.3f);
   }
   Show("dailyPuzzleButton", saved > 8);
   ShowLoadNotice();
@@ -161,17 +160,17 @@ void HomeNavigation::ShowLoadNotice() {
   if (text.empty()) return;
   SetText("saveNoticeText", text);
   Show("saveNoticePanel", true);
-  engine_.Tweens().DelayedCall(&owner_, 6.0f, [this] { Show("saveNoticePanel", false); });
+  DelayedCall(6.0f, [this] { Show("saveNoticePanel", false); });
 }
 
 void HomeNavigation::CheckBackKey() {
-  if (!engine_.Input().BackPressed()) return;
+  if (!Engine().Input().BackPressed()) return;
   bool overlay = false;
   for (std::string_view panel : kOverlayPanels) overlay = overlay || Shown(panel);
   if (host_.stateback() != 0 || overlay) {
     HandleBackPress();
   } else {
-    engine_.Quit();
+    Engine().Quit();
   }
 }
 
@@ -279,7 +278,7 @@ std::vector<std::string> HomeNavigation::ShownPanels() const {
       visit(*child);
     }
   };
-  visit(engine_.SceneRoot());
+  visit(Engine().SceneRoot());
   return out;
 }
 

@@ -154,8 +154,6 @@ class HomeNavigation final : public ScenePart {
   engine::Task ShareSequence();
   [[nodiscard]] int SavedLevel() const;
 
-  engine::SceneController& owner_;
-  engine::Engine& engine_;
   NavigationHost& host_;
   SplashScreen* splash_ = nullptr;
   services::ServiceContext* services_ = nullptr;

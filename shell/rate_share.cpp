@@ -71,7 +71,7 @@ void HomeNavigation::showWhatsappShare() {
 void HomeNavigation::WhatsappShareButtonClick() {
   if (state_.isProcessing) return;
   if (services_ != nullptr) services_->analytics->LogEvent("WHATSAPP_SHARE", "count", 1);
-  engine_.Tasks().Start(&owner_, ShareSequence());
+  StartTask(ShareSequence());
 }
 
 engine::Task HomeNavigation::ShareSequence() {

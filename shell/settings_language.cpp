@@ -94,15 +94,15 @@ void HomeNavigation::MusicButtonClick() {
   ShowSwitch("musicButton", state_.user_music);
   const int channel = host_.stateback() == 0 ? 0 : 5;
   if (state_.user_music == 1) {
-    engine_.Audio().Play(channel, channel == 0 ? "sounds/homeMusic" : "sounds/gameMusic", true, 0.3f);
+    Engine().Audio().Play(channel, channel == 0 ? "sounds/homeMusic" : "sounds/gameMusic", true, 0.3f);
   } else {
-    engine_.Audio().Stop(channel);
+    Engine().Audio().Stop(channel);
   }
 }
 
 void HomeNavigation::SoundButtonClick() {
   // The click plays whatever the switch is about to become.
-  engine_.Audio().Play(1, "sounds/buttonSound");
+  Engine().Audio().Play(1, "sounds/buttonSound");
   if (splash_ == nullptr) return;
   Logged(splash_->savemanager().updateUserSound());
   state_.user_sound = splash_->savemanager().getUserSound();
@@ -149,7 +149,7 @@ void HomeNavigation::LangSelectButtonClick(int buttonIndex) {
     state_.bannershow = 0;
   }
   // Creation and start run again in the new language.
-  engine_.ReloadScene();
+  Engine().ReloadScene();
 }
 
 }  // namespace pelorine::shell
