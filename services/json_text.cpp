@@ -19,19 +19,33 @@ void AppendJsonDouble(std::string& out, double value) {
   if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
-std::string BeginEventLine(std::string_view time, std::string_view kind, std::string_view name) {
-  std::string line = "{";
+EventLine::EventLine(std::string_view time, std::string_view kind, std::string_view name) : line_("{") {
   if (!time.empty()) {
-    line += "\"time\":";
-    AppendJsonString(line, time);
-    line += ",";
+    line_ += "\"time\":";
+    AppendJsonString(line_, time);
+    line_ += ",";
   }
-  line += "\"kind\":";
-  AppendJsonString(line, kind);
-  line += ",\"name\":";
-  AppendJsonString(line, name);
-  line += ",\"parameters\":{";
-  return line;
+  line_ += "\"kind\":";
+  AppendJsonString(line_, kind);
+  line_ += ",\"name\":";
+  AppendJsonString(line_, name);
+  line_ += ",\"parameters\":{";
 }
+
+void EventLine::Add(std::string_view key, std::string_view jsonValue, std::string_view type) {
+  if (!first_) {
+    line_.push_back(',');
+    types_.push_back(',');
+  }
+  first_ = false;
+  AppendJsonString(line_, key);
+  line_.push_back(':');
+  line_ += jsonValue;
+  AppendJsonString(types_, key);
+  types_.push_back(':');
+  AppendJsonString(types_, type);
+}
+
+std::string EventLine::Finish() && { return std::move(line_) + "}" + types_ + "}}"; }
 
 }  // namespace pelorine::services

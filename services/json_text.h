@@ -14,9 +14,20 @@ using base::AppendJsonString;
 // or exponent so readers keep it a double; NaN and infinities become null.
 void AppendJsonDouble(std::string& out, double value);
 
-// Starts an event line: {"time":TIME,"kind":KIND,"name":NAME,"parameters":{
-// (no "time" when it is empty) — the caller appends the parameters, closes
-// them with "}" and adds the "types" object.
-std::string BeginEventLine(std::string_view time, std::string_view kind, std::string_view name);
+// One event line: {"time":TIME,"kind":KIND,"name":NAME,"parameters":{…},
+// "types":{…}} (no "time" when it is empty), each parameter with the name of
+// its type beside it.
+class EventLine {
+ public:
+  EventLine(std::string_view time, std::string_view kind, std::string_view name);
+  // `jsonValue` is already JSON text; `type` is "int", "double" or "string".
+  void Add(std::string_view key, std::string_view jsonValue, std::string_view type);
+  [[nodiscard]] std::string Finish() &&;
+
+ private:
+  std::string line_;
+  std::string types_ = ",\"types\":{";
+  bool first_ = true;
+};
 
 }  // namespace pelorine::services

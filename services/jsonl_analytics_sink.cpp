@@ -16,34 +16,24 @@ void AppendValue(std::string& out, const AnalyticsValue& value) {
   }
 }
 
-const char* TypeName(const AnalyticsValue& value) {
-  if (std::holds_alternative<std::int64_t>(value)) return "\"int\"";
-  if (std::holds_alternative<double>(value)) return "\"double\"";
-  return "\"string\"";
+std::string_view TypeName(const AnalyticsValue& value) {
+  if (std::holds_alternative<std::int64_t>(value)) return "int";
+  if (std::holds_alternative<double>(value)) return "double";
+  return "string";
 }
 
 }  // namespace
 
 std::string JsonlAnalyticsSink::Line(std::string_view name, std::span<const AnalyticsParameter> parameters,
                                      std::string_view time) {
-  std::string line = BeginEventLine(time, "analytics", name);
-  std::string types = ",\"types\":{";
-  bool first = true;
+  EventLine line(time, "analytics", name);
+  std::string value;
   for (const AnalyticsParameter& parameter : parameters) {
-    if (!first) {
-      line.push_back(',');
-      types.push_back(',');
-    }
-    first = false;
-    AppendJsonString(line, parameter.name);
-    line.push_back(':');
-    AppendValue(line, parameter.value);
-    AppendJsonString(types, parameter.name);
-    types.push_back(':');
-    types += TypeName(parameter.value);
+    value.clear();
+    AppendValue(value, parameter.value);
+    line.Add(parameter.name, value, TypeName(parameter.value));
   }
-  line += "}" + types + "}}";
-  return line;
+  return std::move(line).Finish();
 }
 
 }  // namespace pelorine::services

@@ -7,23 +7,14 @@ namespace pelorine::services {
 std::string JsonlAttributionSink::Line(std::string_view name,
                                        const std::map<std::string, std::string>& values,
                                        std::string_view time) {
-  std::string line = BeginEventLine(time, "attribution", name);
-  std::string types = ",\"types\":{";
-  bool first = true;
+  EventLine line(time, "attribution", name);
+  std::string text;
   for (const auto& [key, value] : values) {
-    if (!first) {
-      line.push_back(',');
-      types.push_back(',');
-    }
-    first = false;
-    AppendJsonString(line, key);
-    line.push_back(':');
-    AppendJsonString(line, value);
-    AppendJsonString(types, key);
-    types += ":\"string\"";
+    text.clear();
+    AppendJsonString(text, value);
+    line.Add(key, text, "string");
   }
-  line += "}" + types + "}}";
-  return line;
+  return std::move(line).Finish();
 }
 
 }  // namespace pelorine::services
