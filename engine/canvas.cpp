@@ -145,7 +145,7 @@ float Canvas::MeasureText(std::string_view text, float fontSize, std::string_vie
 float Canvas::PreferredWidth(const Node& node) const {
   if (node.Kind() == NodeKind::Text) {
     const TextPart& t = node.Text();
-    return measure_(StripMarkup(t.text), t.fontSize, t.language, t.bold);
+    return MeasureText(t.text, t.fontSize, t.language, t.bold);
   }
   const LayoutPart& l = node.Layout();
   if (l.kind == LayoutKind::Horizontal && (l.fitWidth || l.controlChildWidth)) {
@@ -165,7 +165,7 @@ float Canvas::FontSize(const Node& node) const {
   const TextPart& t = node.Text();
   if (!t.bestFit) return t.fontSize;
   // Width grows with the font size, so one measure gives the size that fits.
-  const float width = measure_(StripMarkup(t.text), t.fontSize, t.language, t.bold);
+  const float width = MeasureText(t.text, t.fontSize, t.language, t.bold);
   const float room = node.RectSize().x;
   // The renderer rounds to whole pixel sizes: 5% slack keeps a fitted line from wrapping.
   const float fits = room * 0.95f;
