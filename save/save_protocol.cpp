@@ -42,6 +42,18 @@ Error SaveProtocol::Trouble(Error error) {
   return error;
 }
 
+namespace {
+
+// The record the bytes hold, when it reads and the game can play it.
+Result<Database_v1::Database> PlayableRecord(std::string_view bytes) {
+  auto record = nrbf::ReadDatabase(bytes);
+  if (!record.ok()) return record.error();
+  if (const Status playable = CheckPlayable(*record); !playable.ok()) return playable.error();
+  return record;
+}
+
+}  // namespace
+
 Result<std::optional<Database_v1::Database>> SaveProtocol::Load(std::string_view filename) {
   auto bytes = d_.files.ReadAll(PathOf(filename), kMaxSaveFileBytes);
   std::string problem;
@@ -49,10 +61,9 @@ Result<std::optional<Database_v1::Database>> SaveProtocol::Load(std::string_view
     if (bytes.error().code != EFBIG) return bytes.error();
     problem = bytes.error().message;
   } else {
-    auto record = nrbf::ReadDatabase(*bytes);
-    const Status playable = record.ok() ? CheckPlayable(*record) : Status(record.error());
-    if (playable.ok()) return std::optional<Database_v1::Database>(std::move(record).value());
-    problem = playable.error().message;
+    auto record = PlayableRecord(*bytes);
+    if (record.ok()) return std::optional<Database_v1::Database>(std::move(record).value());
+    problem = record.error().message;
   }
   d_.log.Log("Error deserializing data: " + problem);
   return std::optional<Database_v1::Database>();
@@ -77,10 +88,9 @@ SaveProtocol::Examined SaveProtocol::Examine(std::string_view filename) {
     found.problem = bytes.error().message;
     return found;
   }
-  auto record = nrbf::ReadDatabase(*bytes);
-  const Status playable = record.ok() ? CheckPlayable(*record) : Status(record.error());
-  if (!playable.ok()) {
-    found.problem = playable.error().message;
+  auto record = PlayableRecord(*bytes);
+  if (!record.ok()) {
+    found.problem = record.error().message;
     return found;
   }
   found.record = std::move(record).value();
