@@ -257,11 +257,11 @@ def main():
     parser.add_argument("--restore-accents", action="store_true",
                         help="give words the accent the language's word lists know them by")
     parser.add_argument("--share", type=float, default=0.75, help="share of words that must be known")
-    parser.add_argument("--proverbs", help="our own corpus: one proverb a line, added after the fortunes")
-    parser.add_argument("--proverb-subject", default="Provérbio", help="the subject of those proverbs")
+    parser.add_argument("--proverbs", action="append", default=[], metavar="FILE=SUBJECT",
+                        help="our own corpus: one proverb a line, added after the fortunes under SUBJECT")
     parser.add_argument("--file-author", action="append", default=[], metavar="FILE=AUTHOR",
                         help="the author of the unsigned entries of a file (by its name)")
-    parser.add_argument("files", nargs="+")
+    parser.add_argument("files", nargs="*")
     args = parser.parse_args()
     blocklist = fitness.Blocklist.for_language(args.lang)
     unfit = fitness.Unfit.for_language(args.lang)
@@ -304,9 +304,10 @@ def main():
             seen.add(key)
             near.add(quote)
             out.write(f"{quote}\t{author}\n")
-    if args.proverbs:
+    for pair in args.proverbs:
         # Written by hand, so no language judge; the same length rule, blocklist and one copy each.
-        for line in read_text(args.proverbs).split("\n"):
+        path, subject = pair.split("=", 1)
+        for line in read_text(path).split("\n"):
             quote = unicodedata.normalize("NFC", line.strip())
             if not quote or quote.startswith("#") or not (20 <= utf16_len(quote) <= 200):
                 continue
@@ -317,11 +318,11 @@ def main():
             if not reason and near.earlier(quote):
                 reason = f"near-duplicate of: {near.earlier(quote)}"
             if reason:
-                report(reason, os.path.basename(args.proverbs), quote, args.proverb_subject)
+                report(reason, os.path.basename(path), quote, subject)
                 continue
             seen.add(key)
             near.add(quote)
-            out.write(f"{quote}\t{args.proverb_subject}\n")
+            out.write(f"{quote}\t{subject}\n")
 
 
 if __name__ == "__main__":

@@ -118,21 +118,29 @@ class FortuneQuotesTest(unittest.TestCase):
         self.assertEqual(extract("--accent-wordlist", words, os.path.join(DATA, "italian.fortune")),
                          ["La vita è bella perché è breve, po' di tempo.\tQualcuno Noto"])
 
-    def test_adds_our_proverbs_once_after_the_fortunes(self):
-        
-        with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as corpus:
+    def test_adds_our_corpora_once_after_the_fortunes_each_under_its_subject(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as corpus, \
+                tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as second:
             corpus.write("# a comment\n\nOut of sight, out of mind.\nToo short.\n"
                          "Still waters run deep, they say.\nStill waters run deep, they say!\n")
+            second.write("Still waters run deep, they say.\nA stitch in time saves nine.\n")
         try:
-            self.assertEqual(extract("--lang", "en", "--proverbs", corpus.name, "--proverb-subject", "Proverb",
+            self.assertEqual(extract("--lang", "en", "--proverbs", f"{corpus.name}=Proverb",
+                                     "--proverbs", f"{second.name}=Saying",
                                      os.path.join(DATA, "sample.fortune")), [
                 "Out of sight, out of mind.\tArthur Hugh Clough",
                 "Whole quote in quotation marks.\tMark Twain",
                 "Still waters run deep, they say.\tProverb",
+                "A stitch in time saves nine.\tSaying",
+            ])
+            # A language with no fortune files at all.
+            self.assertEqual(extract("--proverbs", f"{second.name}=Saying"), [
+                "Still waters run deep, they say.\tSaying",
+                "A stitch in time saves nine.\tSaying",
             ])
         finally:
             os.unlink(corpus.name)
-
+            os.unlink(second.name)
 
 if __name__ == "__main__":
     unittest.main()
