@@ -23,22 +23,24 @@ struct Language {
   std::vector<std::string> common;   // 50 inflected forms in everyday use
   std::vector<std::string> made_up;  // 30 words of no language
   std::vector<std::string> slurs;
+  std::vector<std::string> outdated;  // spellings a reform replaced (optional)
 };
 
-// content/acceptance/<code>.txt: "common:", "made-up:" and "slurs:" lines of
+// content/acceptance/<code>.txt: "common:", "made-up:", "slurs:" and (optional) "outdated:" lines of
 // space-separated words; # starts a comment.
 Language ReadLanguage(const std::filesystem::path& path) {
-  Language language{path.stem().string(), {}, {}, {}};
+  Language language{path.stem().string(), {}, {}, {}, {}};
   std::ifstream in(path);
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     const auto colon = line.find(':');
     const auto name = line.substr(0, colon);
-    auto* words = name == "common"    ? &language.common
-                  : name == "made-up" ? &language.made_up
-                  : name == "slurs"   ? &language.slurs
-                                      : nullptr;
+    auto* words = name == "common"     ? &language.common
+                  : name == "made-up"  ? &language.made_up
+                  : name == "slurs"    ? &language.slurs
+                  : name == "outdated" ? &language.outdated
+                                       : nullptr;
     if (colon == std::string::npos || words == nullptr) {
       ADD_FAILURE() << path << ": no such list: " << line;
       continue;
@@ -102,11 +104,13 @@ TEST(ShippedDictionaries, AcceptCommonFormsAndNoMadeUpWordOrSlur) {
     }
     const auto made_up = Accepted(*dictionary, language.made_up, language.code);
     const auto slurs = Accepted(*dictionary, language.slurs, language.code);
+    const auto outdated = Accepted(*dictionary, language.outdated, language.code);
     std::cout << language.code << ": " << common.size() << " of 50 common forms, " << made_up.size()
               << " of 30 made-up words, " << slurs.size() << " slurs accepted\n";
     EXPECT_GE(common.size(), 48u) << language.code << " rejects " << Joined(rejected);
     EXPECT_EQ(made_up, std::vector<std::string>{}) << language.code;
     EXPECT_EQ(slurs, std::vector<std::string>{}) << language.code;
+    EXPECT_EQ(outdated, std::vector<std::string>{}) << language.code;
   }
 }
 
