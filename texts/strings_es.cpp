@@ -57,7 +57,7 @@ constexpr std::array<TextEntry, 85> kTranslated{{
     // Tutorial; it names the first word of the first Spanish level.
     {"tutorialswipe",
      "¡Te damos la bienvenida a Pelorine: Tamsket! Para empezar, desliza el dedo sobre la palabra "
-     "<color=#ec8bf5>ENGORDA</color>"},
+     "<color=#ec8bf5>ACERCA</color>"},
     {"tutorialhint",
      "Aquí tienes tus pistas. <color=#ec8bf5>BUSCAR</color> revela una letra de una respuesta. "
      "<color=#ec8bf5>MEZCLAR</color> reordena las fichas (letras)"},

@@ -131,21 +131,52 @@ class AccentRestore:
         return form[0].upper() + form[1:] if word[0].isupper() else form
 
 
+def read_fixes(name, language):
+    """{as found: corrected} of one language from a content TSV (language, found, corrected)."""
+    fixes = {}
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), name), encoding="utf-8") as lines:
+        for line in lines.read().split("\n"):
+            if line and not line.startswith("#"):
+                lang, wrong, right = line.split("\t")
+                if lang == language:
+                    fixes[wrong] = right
+    return fixes
+
+
 class Names:
     """Misspelled attributions and their usual spelling (names.tsv)."""
 
     def __init__(self, language):
-        self.fixes = {}
-        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "names.tsv")
-        with open(path, encoding="utf-8") as lines:
-            for line in lines.read().split("\n"):
-                if line and not line.startswith("#"):
-                    lang, wrong, right = line.split("\t")
-                    if lang == language:
-                        self.fixes[wrong] = right
+        self.fixes = read_fixes("names.tsv", language)
 
     def __call__(self, author):
         return self.fixes.get(author, author)
+
+
+class Spelling:
+    """Typing slips and broken line joins in the quotes (spelling.tsv), whole
+    words only; a quote with a word nobody can mend (corrected side empty) is
+    left out. A space the source put before a full stop or comma goes too."""
+
+    def __init__(self, language, fixes=None):
+        self.fixes = read_fixes("spelling.tsv", language) if fixes is None else fixes
+        self.pattern = re.compile("|".join(rf"(?<!\w){re.escape(w)}(?!\w)" for w in self.fixes)) if self.fixes else None
+
+    def __call__(self, quote):
+        """The mended quote, or None when it cannot be mended."""
+        quote = re.sub(r"(\w) ([.,])(?=\s|$)", r"\1\2", quote)
+        if not self.pattern:
+            return quote
+        unmendable = False
+
+        def mend(match):
+            nonlocal unmendable
+            right = self.fixes[match.group(0)]
+            unmendable = unmendable or not right
+            return right
+
+        quote = self.pattern.sub(mend, quote)
+        return None if unmendable else quote
 
 
 class NearDuplicates:
@@ -270,6 +301,7 @@ def main():
     judge = LanguageJudge(args.language_wordlist, args.share)
     restore = AccentRestore(args.language_wordlist if args.restore_accents else None)
     names = Names(args.lang)
+    spelling = Spelling(args.lang)
     near = NearDuplicates()
     seen = set()
     out = sys.stdout
@@ -291,7 +323,11 @@ def main():
             if not found:
                 continue
             quote, author = found
-            quote, author = restore(quote), names(author)
+            mended = spelling(quote)
+            if mended is None:
+                report("a word nobody can mend (spelling.tsv)", os.path.basename(path), quote, author)
+                continue
+            quote, author = restore(mended), names(author)
             key = re.sub(r"\W+", "", quote.lower())
             if key in seen or not judge(quote):
                 continue

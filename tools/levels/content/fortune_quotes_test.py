@@ -118,6 +118,16 @@ class FortuneQuotesTest(unittest.TestCase):
         self.assertEqual(extract("--accent-wordlist", words, os.path.join(DATA, "italian.fortune")),
                          ["La vita è bella perché è breve, po' di tempo.\tQualcuno Noto"])
 
+    def test_mends_listed_slips_and_a_space_before_a_stop_and_leaves_out_the_unmendable(self):
+        spelling = fortune_quotes.Spelling("xx", {"des- nudarse": "desnudarse", "pasíon": "pasión", "aiestos": ""})
+        for found, mended in [
+            ("Vestirse y des- nudarse.", "Vestirse y desnudarse."),
+            ("Una pasíon , sin más .", "Una pasión, sin más."),
+            ("La pasíonaria queda...", "La pasíonaria queda..."),  # whole words only
+            ("Y así forjar aiestos.", None),
+        ]:
+            self.assertEqual(spelling(found), mended, found)
+
     def test_adds_our_corpora_once_after_the_fortunes_each_under_its_subject(self):
         with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as corpus, \
                 tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as second:
