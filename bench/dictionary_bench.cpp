@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -190,16 +191,25 @@ void BM_InflateAndWalk(benchmark::State& state, const std::string& language) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dict.jsonBytes));
 }
 
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void BM_Load(benchmark::State& state, const std::string& language) {
   const Shipped& dict = Dictionary(language);
   std::size_t peak = 0;
   std::size_t retained = 0;
   std::size_t held = 0;
+  double cpuSeconds = 0;  // every thread of the process, the inserter's included
   for (auto _ : state) {
     (void)_;
+    const double cpuBefore = ProcessCpuSeconds();
     const std::size_t before = liveBytes.load();
     peakBytes = before;
     auto list = core::ParseWordList(dict.gzip, "wordlists/" + language);
+    cpuSeconds += ProcessCpuSeconds() - cpuBefore;
     peak = peakBytes.load() - before;
     retained = liveBytes.load() - before;
     if (!list || list->size() != dict.words) {
@@ -212,6 +222,7 @@ void BM_Load(benchmark::State& state, const std::string& language) {
   const auto json = static_cast<double>(dict.jsonBytes);
   const auto text = static_cast<double>(dict.textBytes);
   state.counters["words"] = static_cast<double>(dict.words);
+  state.counters["cpu_ms_all_threads"] = 1e3 * cpuSeconds / static_cast<double>(state.iterations());
   state.counters["json_MB"] = json / 1e6;
   state.counters["text_MB"] = text / 1e6;
   state.counters["peak_per_json"] = static_cast<double>(peak) / json;

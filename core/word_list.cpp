@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <stdexcept>
+#include <thread>
 
 #include "core/json_string_scanner.h"
 #include "core/language_resources.h"
@@ -100,15 +103,25 @@ unsigned OffsetBitsFor(std::size_t textBytes) {
 }  // namespace
 
 // Fills the table as words arrive. The table is sized before the first word,
-// from a bound on the count and on the text size; each word is hashed when
-// it arrives and inserted a few words later, once its home slot has been
-// prefetched, so the cache misses of random slots overlap.
+// from a bound on the count and on the text size. Each word is hashed when it
+// arrives and inserted a few words later, once its home slot has been
+// prefetched, so the cache misses of random slots overlap. A big list is
+// hashed and inserted on a second thread while the reader goes on: the reader
+// hands over batches of offsets, and the inserter only reads words already
+// handed over, which the reader never writes again.
 class WordList::Builder {
  public:
   Builder(std::size_t maxWords, std::size_t maxTextBytes) {
     list_.offsetBits_ = OffsetBitsFor(maxTextBytes);
     if (maxWords != 0) list_.slots_ = Slots(TableSizeFor(maxWords));
+    if (maxWords >= kThreadedFrom) {
+      batches_ = std::make_unique<std::array<Batch, kBatches>>();
+      inserter_ = std::thread([this] { InsertBatches(); });
+    }
   }
+  Builder(const Builder&) = delete;
+  Builder& operator=(const Builder&) = delete;
+  ~Builder() { StopInserter(); }  // a reader that failed half-way leaves the rest unread
 
   // The words are in `text` (stored form) at the offsets queued.
   void UseText(ByteBuffer text) { list_.text_ = std::move(text); }
@@ -116,16 +129,24 @@ class WordList::Builder {
 
   // `word`, stored at `offset`, is complete in the text.
   void Queue(std::uint32_t offset, std::string_view word) {
-    Pending& slot = ring_[queued_ % kAhead];
-    if (queued_ >= kAhead) Insert(slot);
-    slot = {offset, KeyOf(word)};
-    __builtin_prefetch(&list_.slots_[SlotFor(slot.key, list_.slots_.size())]);
-    ++queued_;
+    if (!batches_) {
+      prefetched_.Add({offset, KeyOf(word)}, *this);
+      return;
+    }
+    // The inserter hashes: the reader's share is the slower one.
+    Batch& batch = (*batches_)[produced_ % kBatches];
+    batch.offsets[batch.count++] = offset;
+    if (batch.count == kBatchSize) HandOver();
   }
 
   // `textBytes` is where the text ends; the block shrinks to it in place.
   WordList Finish(std::size_t textBytes) && {
-    for (std::size_t i = queued_ > kAhead ? queued_ - kAhead : 0; i < queued_; ++i) Insert(ring_[i % kAhead]);
+    if (batches_) {
+      if ((*batches_)[produced_ % kBatches].count != 0) HandOver();
+      StopInserter();
+    } else {
+      prefetched_.Drain(*this);
+    }
     list_.text_.Resize(textBytes);
     // The bound on the count can be far off (strings under other keys, many
     // repeats); a table more than twice too big is built again to size.
@@ -135,11 +156,80 @@ class WordList::Builder {
   }
 
  private:
-  static constexpr std::size_t kAhead = 16;
   struct Pending {
     std::uint32_t offset;
     std::uint32_t key;
   };
+
+  // Inserts each word kAhead words after its home slot was prefetched.
+  class Prefetched {
+   public:
+    void Add(const Pending& pending, Builder& builder) {
+      Pending& slot = ring_[queued_ % kAhead];
+      if (queued_ >= kAhead) builder.Insert(slot);
+      slot = pending;
+      __builtin_prefetch(&builder.list_.slots_[SlotFor(slot.key, builder.list_.slots_.size())]);
+      ++queued_;
+    }
+    void Drain(Builder& builder) {
+      for (std::size_t i = queued_ > kAhead ? queued_ - kAhead : 0; i < queued_; ++i)
+        builder.Insert(ring_[i % kAhead]);
+      queued_ = 0;
+    }
+
+   private:
+    static constexpr std::size_t kAhead = 16;
+    std::array<Pending, kAhead> ring_{};
+    std::size_t queued_ = 0;
+  };
+
+  // Below this many words a second thread costs more than it saves.
+  static constexpr std::size_t kThreadedFrom = std::size_t{1} << 16U;
+  static constexpr std::size_t kBatchSize = 4096;
+  static constexpr std::size_t kBatches = 8;
+  struct Batch {
+    std::array<std::uint32_t, kBatchSize> offsets;
+    std::size_t count = 0;
+  };
+
+  // Publishes the reader's current batch and waits for a free one.
+  void HandOver() {
+    std::unique_lock lock(mutex_);
+    ++produced_;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return produced_ - consumed_ < kBatches; });
+  }
+
+  void InsertBatches() {
+    Prefetched prefetched;
+    std::unique_lock lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [this] { return consumed_ < produced_ || stop_; });
+      if (consumed_ == produced_) break;
+      Batch& batch = (*batches_)[consumed_ % kBatches];
+      lock.unlock();
+      for (std::size_t i = 0; i < batch.count; ++i) {
+        const std::uint32_t offset = batch.offsets[i];
+        prefetched.Add({offset, KeyOf(list_.WordAt(offset))}, *this);
+      }
+      prefetched.Drain(*this);
+      batch.count = 0;
+      lock.lock();
+      ++consumed_;
+      changed_.notify_all();
+    }
+  }
+
+  // Lets the inserter finish the batches handed over, then joins it.
+  void StopInserter() {
+    if (!inserter_.joinable()) return;
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    inserter_.join();
+  }
 
   void Rebuild(std::size_t textBytes) {
     list_.offsetBits_ = OffsetBitsFor(textBytes);
@@ -172,8 +262,14 @@ class WordList::Builder {
   }
 
   WordList list_;
-  std::array<Pending, kAhead> ring_{};
-  std::size_t queued_ = 0;
+  Prefetched prefetched_;
+  std::unique_ptr<std::array<Batch, kBatches>> batches_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::size_t produced_ = 0;  // batches handed over
+  std::size_t consumed_ = 0;  // batches inserted
+  bool stop_ = false;
+  std::thread inserter_;  // last: started once everything above exists
 };
 
 WordList WordList::FromWords(const std::vector<std::string_view>& words) {

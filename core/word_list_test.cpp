@@ -111,6 +111,9 @@ TEST(WordList, HostileDictionariesAcceptedAndRefusedLikeAPlainSet) {
   const std::string nested(100, '[');
   const std::string closed(100, ']');
   const std::string tooDeep(5000, '[');
+  // Enough words that a second thread inserts them, repeats far apart.
+  std::string many;
+  for (int i = 0; i < 100000; ++i) many += (i ? ",\"W" : "\"W") + std::to_string(i % 997) + "\"";
   const struct {
     const char* what;
     std::string json;
@@ -156,6 +159,8 @@ TEST(WordList, HostileDictionariesAcceptedAndRefusedLikeAPlainSet) {
       {"nested too deeply", R"({"v":)" + tooDeep + R"(,"wordsarray":["A"]})"},
       {"no dictionary key", R"({"words":["A"]})"},
       {"not an object", R"(["A"])"},
+      {"many repeats", R"({"wordsarray":[)" + many + "]}"},
+      {"an error after many words", R"({"wordsarray":[)" + many + ",3]}"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
