@@ -107,6 +107,8 @@ class HomeNavigation final : public ScenePart {
   void CloseSettings();
   void AboutButtonClick();
   void AboutCloseButtonClick();
+  // Only the licence lines near the scrolled view hold their text.
+  void Update() override;
   void MusicButtonClick();
   void SoundButtonClick();
   void NotificationButtonClick();
@@ -154,8 +156,13 @@ class HomeNavigation final : public ScenePart {
   engine::Task ShareSequence();
   [[nodiscard]] int SavedLevel() const;
 
+  void ShowAboutLinesNearView();
+
   NavigationHost& host_;
   SplashScreen* splash_ = nullptr;
+  // The licence texts, a line each, and their nodes in the scroll view.
+  std::vector<std::string> aboutLines_;
+  std::vector<engine::Node*> aboutLineNodes_;
   services::ServiceContext* services_ = nullptr;
   texts::Localizable lclz_;
   NavigationState state_;
