@@ -228,6 +228,16 @@ class LanguageJudge:
         return bool(tokens) and known >= self.share * len(tokens)
 
 
+TEX_DOUBLE = re.compile(r"``(.*?)''")
+TEX_SINGLE = re.compile(r"`((?:[^`']|'\w)*)'(?!\w)")
+
+
+def tex_quotes(text):
+    """The fortune files' typewriter quotes (``so'' and `so') as typeset ones;
+    an apostrophe inside a word does not close them."""
+    return TEX_SINGLE.sub(r"‘\1’", TEX_DOUBLE.sub(r"“\1”", text))
+
+
 def quote_of(block, repair, file_author=None):
     while block and not block[-1].strip():
         block.pop()
@@ -253,13 +263,15 @@ def quote_of(block, repair, file_author=None):
     quote = re.sub(r"\s+", " ", " ".join(l.strip() for l in body)).strip()
     if len(quote) > 2 and quote[0] == '"' and quote[-1] == '"' and quote.count('"') == 2:
         quote = quote[1:-1].strip()
-    quote = unicodedata.normalize("NFC", repair(quote))
-    author = unicodedata.normalize("NFC", clean_author(repair(" ".join(author_lines))))
+    if "``" in quote:
+        return None  # a quote in a quote, mostly dialogue
+    quote = unicodedata.normalize("NFC", repair(tex_quotes(quote)))
+    author = unicodedata.normalize("NFC", clean_author(repair(tex_quotes(" ".join(author_lines)))))
     if not (20 <= utf16_len(quote) <= 200) or not author or len(author) > 40:
         return None
     if author.lower() in NOT_AN_AUTHOR or '"' in author or "\t" in quote:
         return None
-    if quote.count('"') >= 4 or "http" in quote or "@" in quote or "``" in quote:
+    if quote.count('"') >= 4 or "http" in quote or "@" in quote:
         return None
     # A fragment ("...and so on", "but then") is not a quote of its own.
     first_letter = next((c for c in quote if c.isalpha()), "")

@@ -128,6 +128,16 @@ class FortuneQuotesTest(unittest.TestCase):
         ]:
             self.assertEqual(spelling(found), mended, found)
 
+    def test_typewriter_quotes_become_typeset_ones(self):
+        for found, typeset in [
+            ("You use the word `paradigm' without knowing.", "You use the word ‘paradigm’ without knowing."),
+            ("`I'm staying home.'", "‘I'm staying home.’"),  # the apostrophe of I'm does not close
+            ("Andrea `Zuse' Balestrero", "Andrea ‘Zuse’ Balestrero"),
+            ("Editorial da revista ``Harper''", "Editorial da revista “Harper”"),
+            ("Rock 'n' roll", "Rock 'n' roll"),
+        ]:
+            self.assertEqual(fortune_quotes.tex_quotes(found), typeset, found)
+
     def test_adds_our_corpora_once_after_the_fortunes_each_under_its_subject(self):
         with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as corpus, \
                 tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as second:
