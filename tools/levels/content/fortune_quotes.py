@@ -228,6 +228,8 @@ class LanguageJudge:
         return bool(tokens) and known >= self.share * len(tokens)
 
 
+MIN_PROVERB = 12  # UTF-16 units: "Qui vivra verra."
+
 TEX_DOUBLE = re.compile(r"``(.*?)''")
 TEX_SINGLE = re.compile(r"`((?:[^`']|'\w)*)'(?!\w)")
 
@@ -353,11 +355,12 @@ def main():
             near.add(quote)
             out.write(f"{quote}\t{author}\n")
     for pair in args.proverbs:
-        # Written by hand, so no language judge; the same length rule, blocklist and one copy each.
+        # Written by hand, so no language judge; the blocklist and one copy each. A proverb of three
+        # short words is a whole saying, where a fortune that short is a fragment.
         path, subject = pair.split("=", 1)
         for line in read_text(path).split("\n"):
             quote = unicodedata.normalize("NFC", line.strip())
-            if not quote or quote.startswith("#") or not (20 <= utf16_len(quote) <= 200):
+            if not quote or quote.startswith("#") or not (MIN_PROVERB <= utf16_len(quote) <= 200):
                 continue
             key = re.sub(r"\W+", "", quote.lower())
             if key in seen:

@@ -143,7 +143,7 @@ class FortuneQuotesTest(unittest.TestCase):
                 tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as second:
             corpus.write("# a comment\n\nOut of sight, out of mind.\nToo short.\n"
                          "Still waters run deep, they say.\nStill waters run deep, they say!\n")
-            second.write("Still waters run deep, they say.\nA stitch in time saves nine.\n")
+            second.write("Still waters run deep, they say.\nA stitch in time saves nine.\nHaste makes waste.\nToo short.\n")
         try:
             self.assertEqual(extract("--lang", "en", "--proverbs", f"{corpus.name}=Proverb",
                                      "--proverbs", f"{second.name}=Saying",
@@ -152,11 +152,13 @@ class FortuneQuotesTest(unittest.TestCase):
                 "Whole quote in quotation marks.\tMark Twain",
                 "Still waters run deep, they say.\tProverb",
                 "A stitch in time saves nine.\tSaying",
+                "Haste makes waste.\tSaying",
             ])
             # A language with no fortune files at all.
             self.assertEqual(extract("--proverbs", f"{second.name}=Saying"), [
                 "Still waters run deep, they say.\tSaying",
                 "A stitch in time saves nine.\tSaying",
+                "Haste makes waste.\tSaying",
             ])
         finally:
             os.unlink(corpus.name)
