@@ -116,13 +116,13 @@ std::string ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The tutorial asks for a word of the language's first level. (The tr, en and
-// ru texts name the words they were written with, not this catalogue's.)
+// The tutorial asks for a word of the language's first level. (The en and ru
+// texts name the words they were written with, not this catalogue's.)
 TEST(Translations, TheTutorialAsksForAWordOfTheFirstLevel) {
   const Localizable lclz;
   const std::regex coloured("<color=[^>]*>([^<]*)</color>");
   const std::regex firstWords(R"re("words"\s*:\s*\[([^\]]*)\])re");
-  for (const std::string_view language : {"de", "cs", "es", "it", "pt"}) {
+  for (const std::string_view language : {"de", "cs", "es", "it", "pt", "tr"}) {
     std::string upper(language);
     std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return c - 'a' + 'A'; });
     const std::string catalogue =
