@@ -92,7 +92,9 @@ TEST(ShippedDictionaries, AcceptCommonFormsAndNoMadeUpWordOrSlur) {
   const auto languages = Languages();
   ASSERT_FALSE(languages.empty());
   for (const auto& language : languages) {
-    const auto dictionary = CatalogueFiles::ShippedDictionary(PELORINE_DATA_DIR, language.code);
+    // By file, not by game language: sr plays the hr file, and the table knows no hr.
+    const auto dictionary = CatalogueFiles::ReadDictionary(std::filesystem::path(PELORINE_DATA_DIR) /
+                                                           "wordlists" / (language.code + ".json.gz"));
     ASSERT_TRUE(dictionary.ok()) << language.code;
     ASSERT_EQ(language.common.size(), 50u) << language.code;
     ASSERT_EQ(language.made_up.size(), 30u) << language.code;
