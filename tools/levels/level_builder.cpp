@@ -145,6 +145,10 @@ bool FitsPanel(const std::vector<std::string>& words) {
   return placed == words.size();
 }
 
+// "Qui vivra verra.": a proverb of three short words is whole; the quote
+// sources cut fortunes that short, as they are fragments there.
+constexpr std::size_t kShortestQuote = 12;
+
 // A daily puzzle needs five hidden words.
 constexpr std::size_t kDailyWords = 5;
 
@@ -260,7 +264,7 @@ Result<Catalogue> LevelBuilder::Build(const std::vector<QuoteSource>& quotes, st
   std::vector<Candidate> candidates;
   for (const auto& source : quotes) {
     const auto length = Utf16Length(source.quote);
-    if (length < 20 || length > 200 || source.subject.empty() ||
+    if (length < kShortestQuote || length > 200 || source.subject.empty() ||
         source.subject.find("XXXX") != std::string::npos) {
       continue;
     }

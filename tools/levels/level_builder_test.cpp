@@ -79,7 +79,8 @@ TEST(LevelBuilder, BuildsCheckedReproducibleCatalogues) {
   const std::vector<QuoteSource> quotes{
       {"Out of sight, out of mind.", "Arthur Clough"},
       {"Speech is silver, silence is gold.", "Thomas Carlyle"},
-      {"Time is money.", "Too short"},                 // under 20 characters
+      {"Time, money", "Too short"},  // under 12 characters
+      {"Time is money.", "Short"},
       {"Time is money, they say.", ""},                // no attribution
       {"Remember that money talks.", "Someone Else"},  // one word only
       {"Silence is gold and time is money.", "Nobody Known"},
@@ -91,10 +92,10 @@ TEST(LevelBuilder, BuildsCheckedReproducibleCatalogues) {
     return catalogue.ok() ? *catalogue : Catalogue{};
   };
   const auto catalogue = build(7);
-  ASSERT_EQ(catalogue.size(), 3u);
+  ASSERT_EQ(catalogue.size(), 4u);
   for (std::size_t i = 0; i < catalogue.size(); ++i) {
     EXPECT_EQ(catalogue[i].level, static_cast<std::int32_t>(i + 1));
-    EXPECT_EQ(catalogue[i].words.size(), 2u);
+    EXPECT_EQ(catalogue[i].words.size(), LevelBuilder::WordTarget(catalogue[i].level));
   }
   testing::ScratchDir scratch;
   std::ostringstream log;
