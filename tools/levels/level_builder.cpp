@@ -157,7 +157,22 @@ struct Candidate {
   std::vector<std::string> hideable;
   std::vector<int> ranks;  // per hideable word: 0 the best find, 3 the dullest
   std::size_t good = 0;    // words of rank 0
+  std::size_t words = 0;   // words of the quote, hideable or not
 };
+
+// Pieces with a letter in them: a dash or a number is no word.
+std::size_t WordsOf(const std::string& quote) {
+  std::size_t words = 0;
+  for (const auto& piece : SplitAtSpaces(quote)) {
+    for (std::size_t pos = 0; pos < piece.size();) {
+      if (u_isalpha(static_cast<UChar32>(core::DecodeUtf8(piece, pos)))) {
+        ++words;
+        break;
+      }
+    }
+  }
+  return words;
+}
 
 }  // namespace
 
@@ -269,7 +284,8 @@ Result<Catalogue> LevelBuilder::Build(const std::vector<QuoteSource>& quotes, st
       continue;
     }
     auto hideable = HideableWords(source.quote);
-    if (hideable.size() >= 2) candidates.push_back({source, std::move(hideable), {}, 0});
+    if (hideable.size() >= 2)
+      candidates.push_back({source, std::move(hideable), {}, 0, WordsOf(source.quote)});
   }
   // Words that many quotes say ("the", "que", "ist") and three-letter words
   // make dull finds: a word is hidden before them when it is longer and rarer.
@@ -324,6 +340,9 @@ Result<Catalogue> LevelBuilder::Build(const std::vector<QuoteSource>& quotes, st
       picks.insert(picks.end(), ranked.begin(), ranked.end());
     }
     picks.resize(std::min(target, picks.size()));
+    // A quote with every word hidden gives the player nothing to go on: the
+    // dullest pick stays in sight, unless the level needs a daily puzzle's five.
+    if (picks.size() == candidate.words && picks.size() > 2 && picks.size() < kDailyWords) picks.pop_back();
     std::sort(picks.begin(), picks.end());
     std::vector<std::string> words;
     words.reserve(picks.size());

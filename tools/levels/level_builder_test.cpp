@@ -84,6 +84,8 @@ TEST(LevelBuilder, BuildsCheckedReproducibleCatalogues) {
       {"Time is money, they say.", ""},                // no attribution
       {"Remember that money talks.", "Someone Else"},  // one word only
       {"Silence is gold and time is money.", "Nobody Known"},
+      {"Mind the gold.", "Short Too"},
+      {"Speech, silver, gold.", "Three Words"},  // at level 4, where three words are hidden
   };
   auto build = [&](std::uint64_t seed) {
     const LevelBuilder builder("en", Words(), CoreGridMaker("en"), seed);
@@ -92,10 +94,13 @@ TEST(LevelBuilder, BuildsCheckedReproducibleCatalogues) {
     return catalogue.ok() ? *catalogue : Catalogue{};
   };
   const auto catalogue = build(7);
-  ASSERT_EQ(catalogue.size(), 4u);
+  ASSERT_EQ(catalogue.size(), 6u);
   for (std::size_t i = 0; i < catalogue.size(); ++i) {
     EXPECT_EQ(catalogue[i].level, static_cast<std::int32_t>(i + 1));
-    EXPECT_EQ(catalogue[i].words.size(), LevelBuilder::WordTarget(catalogue[i].level));
+    // A quote of three words keeps one in sight: a quote all hidden tells nothing.
+    const bool threeWords = catalogue[i].quote == "Speech, silver, gold.";
+    EXPECT_EQ(catalogue[i].words.size(), LevelBuilder::WordTarget(catalogue[i].level) - (threeWords ? 1 : 0))
+        << catalogue[i].quote;
   }
   testing::ScratchDir scratch;
   std::ostringstream log;
