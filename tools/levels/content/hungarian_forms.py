@@ -45,8 +45,8 @@ def harmonies(stem):
 def table(text):
     """"ban|ben ok|ek|ök" -> [(back, front, round), ...]"""
     out = []
-    for spec in text.split():
-        parts = spec.split("|")
+    for ending in text.split():
+        parts = ending.split("|")
         if len(parts) == 1:
             parts *= 3
         elif len(parts) == 2:
