@@ -231,7 +231,7 @@ TEST(TextTables, EveryTextIsNonEmptyUtf8WithBalancedColourMarkup) {
 TEST(TextTables, TutorialNamesTheFirstWordOfEachLanguagesFirstLevel) {
   const Localizable lclz;
   const std::string_view tutorial = text_keys::kTutorialswipe;
-  EXPECT_NE(lclz.getString(tutorial, "tr").find("<color=#ec8bf5>NEYLESİN</color>"), std::string_view::npos);
+  EXPECT_NE(lclz.getString(tutorial, "tr").find("<color=#ec8bf5>VAKİT</color>"), std::string_view::npos);
   EXPECT_NE(lclz.getString(tutorial, "en").find("<color=#ec8bf5>WISH</color>"), std::string_view::npos);
   EXPECT_NE(lclz.getString(tutorial, "ru").find("<color=#ec8bf5>ЖЕНЩИНЫ</color>"), std::string_view::npos);
 }

@@ -56,7 +56,7 @@ constexpr std::array<TextEntry, 85> kTranslated{{
     // Tutorial; it names the first word of the first Portuguese level.
     {"tutorialswipe",
      "Boas-vindas ao Pelorine: Tamsket! Para começar, deslize o dedo sobre a palavra "
-     "<color=#ec8bf5>VIVENDO</color>"},
+     "<color=#ec8bf5>QUEM</color>"},
     {"tutorialhint",
      "Aqui estão suas dicas. <color=#ec8bf5>BUSCAR</color> revela uma letra de uma resposta. "
      "<color=#ec8bf5>EMBARALHAR</color> reorganiza as peças (letras)"},

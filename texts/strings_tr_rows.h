@@ -51,7 +51,7 @@ inline constexpr std::array<TextEntry, 85> kInterface{{
     {"wordsinfo", "Bulduğun ekstra kelimeler burada birikir. Her biri bölüm sonunda 1 altın kazandırır."},
     // Tutorial.
     {"tutorialswipe",
-     "Velorakarsu: Nerimtavsu’ya hoş geldin! Başlamak için <color=#ec8bf5>NEYLESİN</color> kelimesini kaydır"},
+     "Velorakarsu: Nerimtavsu’ya hoş geldin! Başlamak için <color=#ec8bf5>VAKİT</color> kelimesini kaydır"},
     {"tutorialhint",
      "İşte sana yardımcı olacak ipuçları. <color=#ec8bf5>HARF BUL</color> bir cevabın bir harfini "
      "gösterir. <color=#ec8bf5>KARIŞTIR</color> taşları (harfleri) yeniden dizer"},

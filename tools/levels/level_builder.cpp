@@ -314,6 +314,16 @@ Result<Catalogue> LevelBuilder::Build(const std::vector<QuoteSource>& quotes, st
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
       return std::min(a.hideable.size(), kDailyWords) < std::min(b.hideable.size(), kDailyWords);
     });
+    // The first level is the tutorial's: the shortest of the two-word quotes,
+    // so a new player starts on a short saying with short words.
+    const auto shortest =
+        std::min_element(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+          const auto key = [](const Candidate& c) {
+            return std::pair{c.hideable.size() > 2, Utf16Length(c.source.quote)};
+          };
+          return key(a) < key(b);
+        });
+    if (shortest != candidates.end()) std::rotate(candidates.begin(), shortest, shortest + 1);
   }
   std::map<std::size_t, std::deque<Candidate>> byCount;
   for (auto& candidate : candidates) {

@@ -95,6 +95,9 @@ TEST(LevelBuilder, BuildsCheckedReproducibleCatalogues) {
   };
   const auto catalogue = build(7);
   ASSERT_EQ(catalogue.size(), 6u);
+  // The tutorial's level is the shortest quote of two hideable words.
+  EXPECT_TRUE(catalogue[0].quote == "Time is money." || catalogue[0].quote == "Mind the gold.")
+      << catalogue[0].quote;
   for (std::size_t i = 0; i < catalogue.size(); ++i) {
     EXPECT_EQ(catalogue[i].level, static_cast<std::int32_t>(i + 1));
     // A quote of three words keeps one in sight: a quote all hidden tells nothing.
