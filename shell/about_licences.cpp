@@ -2,6 +2,8 @@
 // package and the full licence texts, one text line per line of the files, in
 // a scroll view. Thousands of lines: only those near the view hold their text,
 // so only they are drawn and rendered.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -73,15 +75,19 @@ void HomeNavigation::ShowAboutLinesNearView() {
   // A view of margin on each side: a fling never shows an empty line.
   const float height = view->RectSize().y;
   const float top = content->anchoredPosition.y - height, bottom = content->anchoredPosition.y + 2 * height;
-  static const std::string kNone;
-  for (std::size_t i = 0; i < aboutLineNodes_.size(); ++i) {
-    // The grid lays the lines out a cell each, from the top.
-    const float lineTop = kLineHeight * static_cast<float>(i);
-    const bool near = lineTop + kLineHeight > top && lineTop < bottom;
-    const std::string& wanted = near ? aboutLines_[i] : kNone;
-    engine::Node& node = *aboutLineNodes_[i];
-    if (node.Text().text != wanted) node.SetText(wanted);
+  // The grid lays the lines out a cell each from the top, so the lines near
+  // the view are one run of indices: only those entering or leaving it change.
+  const float count = static_cast<float>(aboutLineNodes_.size());
+  const auto line = [count](float at) { return static_cast<std::size_t>(std::clamp(at, 0.0f, count)); };
+  const std::size_t from = line(std::floor(top / kLineHeight)), to = line(std::ceil(bottom / kLineHeight));
+  for (std::size_t i = aboutShownFrom_; i < aboutShownTo_; ++i) {
+    if (i < from || i >= to) aboutLineNodes_[i]->SetText("");
   }
+  for (std::size_t i = from; i < to; ++i) {
+    if (i < aboutShownFrom_ || i >= aboutShownTo_) aboutLineNodes_[i]->SetText(aboutLines_[i]);
+  }
+  aboutShownFrom_ = from;
+  aboutShownTo_ = to;
 }
 
 void HomeNavigation::AboutCloseButtonClick() {

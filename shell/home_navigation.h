@@ -163,6 +163,7 @@ class HomeNavigation final : public ScenePart {
   // The licence texts, a line each, and their nodes in the scroll view.
   std::vector<std::string> aboutLines_;
   std::vector<engine::Node*> aboutLineNodes_;
+  std::size_t aboutShownFrom_ = 0, aboutShownTo_ = 0;  // the lines holding their text
   services::ServiceContext* services_ = nullptr;
   texts::Localizable lclz_;
   NavigationState state_;
